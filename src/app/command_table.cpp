@@ -1,0 +1,63 @@
+#include "app/command_table.h"
+
+#include "stock/goods/ui/warehouse_list.h"
+
+namespace mensaro {
+namespace {
+
+class Binder {
+public:
+    explicit Binder(Tdm& dm) : dm(dm) {}
+
+    // The command shows Dialog(dm, options..., parent) modally.
+    template <class Dialog, class... Options>
+    void Show(Command command, Right right, Options... options) {
+        Run(command, right, [&dm = dm, options...](QWidget* parent, const Row&) {
+            return Dialog(dm, options..., parent).ShowModal();
+        });
+    }
+
+    void Run(Command command, Right right, CommandBinding::Handler handler) {
+        dm.commands[command] = {right, std::move(handler)};
+    }
+
+    Tdm& dm;
+};
+
+void BindCore(Binder bind) {
+    bind.Run(Command::Terminate, Right::None, [](QWidget*, const Row&) {
+        QCoreApplication::exit();
+        return true;
+    });
+}
+
+void BindMenu([[maybe_unused]] Binder bind) {}
+
+void BindGoods(Binder bind) {
+    bind.Show<Tck_frm>(Command::Warehouses, Right::Warehouses);
+}
+
+void BindMaterials([[maybe_unused]] Binder bind) {}
+
+void BindMembers([[maybe_unused]] Binder bind) {}
+
+void BindTableService([[maybe_unused]] Binder bind) {}
+
+void BindCheckout([[maybe_unused]] Binder bind) {}
+
+void BindReports([[maybe_unused]] Binder bind) {}
+
+void BindDictionaries([[maybe_unused]] Binder bind) {}
+
+void BindSettings([[maybe_unused]] Binder bind) {}
+
+}  // namespace
+
+void BindCommands(Tdm& dm) {
+    for (const auto bind : {BindCore, BindMenu, BindGoods, BindMaterials, BindMembers, BindTableService,
+                            BindCheckout, BindReports, BindDictionaries, BindSettings}) {
+        bind(Binder(dm));
+    }
+}
+
+}  // namespace mensaro

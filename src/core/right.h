@@ -1,0 +1,167 @@
+// The guarded actions. A right's number is its position in a user's rights string; data/qx.ini names them.
+#pragma once
+
+namespace mensaro {
+
+inline constexpr int kRightCount = 240;
+
+enum class Right {
+    None = 0,  // everybody may
+
+    // Basic data
+    Warehouses = 2,
+    ModifyWarehouse = 3,
+    DeleteWarehouse = 4,
+    ExportWarehouses = 5,
+    Dishes = 6,
+    ModifyDish = 7,
+    DeleteDish = 8,
+    ExportDishes = 9,
+    OpeningStock = 129,
+    Employees = 10,
+    ModifyEmployee = 11,
+    DeleteEmployee = 12,
+    ExportEmployees = 13,
+    DiningTables = 14,
+    ModifyDiningTable = 15,
+    DeleteDiningTable = 16,
+    ExportDiningTables = 17,
+    Suppliers = 18,
+    ModifySupplier = 19,
+    DeleteSupplier = 20,
+    ExportSuppliers = 21,
+
+    // Documents
+    Purchase = 23,
+    PurchaseReturn = 24,
+    OtherIncome = 25,
+    OtherExpense = 26,
+    GoodsPaymentList = 110,
+    PayMaterialPurchases = 111,
+    CollectMaterialReturns = 112,
+    PayGoodsPurchases = 113,
+    CollectGoodsReturns = 114,
+
+    // Lists
+    PurchaseList = 28,
+    DeletePurchase = 29,
+    Stock = 30,
+    StockGainAndTransfer = 130,
+    StockLoss = 131,
+    StockGainList = 132,
+    StockLossList = 133,
+    CashEntryList = 31,
+    DeleteCashEntry = 32,
+    HandoverList = 33,
+
+    // Settings
+    SettingsHub = 79,
+    Backup = 35,
+    ShopIdentity = 36,
+    Dictionaries = 37,
+    Users = 38,
+    SystemOptions = 39,
+    PrintSettings = 40,
+    ChangePassword = 41,
+    UpgradeDatabase = 42,
+    MealPeriods = 43,
+    ClearAllData = 44,
+    ClearBusinessData = 45,
+    OpeningItem = 115,
+    DrawerAndDisplay = 116,
+    FreeGoods = 117,
+    TerminalNames = 118,
+    TemplateSets = 134,
+
+    // The manager's views
+    ManagerMembers = 47,
+    Commissions = 48,
+    ManagerStock = 49,
+    ManagerSoldOut = 50,
+    Revenue = 51,
+    BillQuery = 52,
+    OpenBills = 53,
+    ViewSettledBills = 54,
+    ViewCreditBills = 55,
+    PurchasesAndSales = 56,
+    SalesDetail = 57,
+    GuestsByHour = 58,
+    GuestsByDay = 59,
+    BillsByTill = 135,
+    GivenDishes = 136,
+    ReturnedDishes = 137,
+    TableUse = 138,
+    MemberConsumption = 139,
+    TableStates = 140,
+    DishSales = 141,
+    ComingReservations = 142,
+
+    // Members
+    MemberHub = 60,
+    CardKinds = 61,
+    Members = 62,
+    MemberCommissions = 63,
+    TopUpRules = 64,
+    OpeningBalanceQuery = 65,
+    CardIssueQuery = 66,
+    TopUpQuery = 67,
+    ReissueQuery = 68,
+    TransferQuery = 69,
+    RedeemPoints = 143,
+    RedemptionQuery = 144,
+
+    // The front desk
+    Reservations = 71,
+    SettledBills = 72,
+    ReverseSettledBill = 73,
+    SoldOut = 74,
+    CreditBills = 75,
+    SettleCreditBill = 76,
+    ReverseCreditBill = 77,
+    MergeBills = 78,
+    Handover = 81,
+
+    // Tables and dishes
+    OpenTable = 82,
+    Order = 83,
+    ModifyLine = 85,
+    ReturnDish = 86,
+    DeleteUnprintedLines = 87,
+    LineEmployee = 88,
+    GiveDish = 89,
+    ServeLine = 90,
+    QuickOrder = 91,
+    SplitBill = 92,
+    TableState = 93,
+    ChangeTable = 94,
+    CancelOpening = 95,
+    ModifyOpening = 96,
+    LineState = 97,
+    ReprintLine = 98,
+    ReprintCategory = 99,
+    ReprintBill = 100,
+    UrgeLine = 101,
+    UrgeCategory = 102,
+    UrgeBill = 103,
+
+    // Checkout
+    Checkout = 104,
+    BillDiscount = 105,
+    PayOnAccount = 106,
+    WaiveBill = 107,
+    SplitPayment = 108,
+    LineDiscount = 109,
+
+    // Raw materials
+    Materials = 120,
+    Recipes = 121,
+    MaterialPurchase = 122,
+    MaterialReturn = 123,
+    MaterialStock = 124,
+    MaterialPaymentList = 125,
+    MaterialPurchaseList = 126,
+    Stocktaking = 127,
+    StocktakingList = 128,
+};
+
+}  // namespace mensaro

@@ -1,0 +1,125 @@
+#include "platform/db/connection.h"
+
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QUuid>
+
+namespace mensaro {
+namespace {
+
+constexpr size_t kMostStatements = 500;
+
+// A server that has gone away is noticed within seconds.
+constexpr char kServerOptions[] =
+    "application_name=mensaro;connect_timeout=5;tcp_user_timeout=10000;"
+    "keepalives_idle=5;keepalives_interval=2;keepalives_count=3";
+
+[[noreturn]] void Fail(const QSqlError& error) {
+    const QString text = error.databaseText().trimmed();
+    throw DatabaseError("数据库错误：" + (text.isEmpty() ? error.text() : text));
+}
+
+}  // namespace
+
+std::unique_ptr<Database::Connection> Database::Connection::Open(const DatabaseAddress& address,
+                                                                 IfMissing if_missing) {
+    const auto connect = [](const DatabaseAddress& to) {
+        auto connection = std::make_unique<Connection>(to.engine);
+        connection->Connect(to);
+        return connection;
+    };
+    if (address.engine == Engine::Sqlite) {
+        if (if_missing == IfMissing::Fail && !QFileInfo(address.name).isFile()) {
+            throw DatabaseError("找不到数据库文件 " + address.name);
+        }
+        return connect(address);
+    }
+
+    try {
+        return connect(address);
+    } catch (const DatabaseError&) {
+        if (if_missing == IfMissing::Fail) throw;
+    }
+    DatabaseAddress server = address;
+    server.name = "postgres";
+    const auto maintenance = connect(server);
+    // Tills that start together queue here, and the second finds the database made.
+    maintenance->RunOnce("select pg_advisory_lock(1)");
+    bool exists = false;
+    maintenance->Run("select 1 from pg_database where datname = ?", {address.name},
+                     [&](Row) { exists = true; });
+    if (!exists) {
+        // The "C" locale sorts texts as SQLite does.
+        maintenance->RunOnce(QString("create database \"%1\" template template0 encoding 'UTF8' locale 'C'")
+                                 .arg(QString(address.name).replace('"', "\"\"")));
+    }
+    return connect(address);
+}
+
+Database::Connection::Connection(Engine engine)
+    : name_(QUuid::createUuid().toString()),
+      handle_(QSqlDatabase::addDatabase(engine == Engine::Sqlite ? "QSQLITE" : "QPSQL", name_)) {}
+
+Database::Connection::~Connection() {
+    statements_.clear();
+    handle_ = {};
+    QSqlDatabase::removeDatabase(name_);
+}
+
+void Database::Connection::Connect(const DatabaseAddress& address) {
+    handle_.setDatabaseName(address.name);
+    handle_.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+    if (address.engine == Engine::Postgres) {
+        handle_.setHostName(address.host);
+        handle_.setPort(address.port);
+        handle_.setUserName(address.user);
+        handle_.setPassword(address.password);
+        handle_.setConnectOptions(kServerOptions);
+    } else if (address.read_only) {
+        handle_.setConnectOptions("QSQLITE_OPEN_READONLY");
+    }
+    if (!handle_.open()) Fail(handle_.lastError());
+    if (address.read_only) return;
+    for (const QString& sql : Dialect(address.engine).SessionSetUp()) RunOnce(sql);
+}
+
+QSqlQuery& Database::Connection::Prepared(const QString& sql) {
+    if (const auto found = statements_.find(sql); found != statements_.end()) return found->second;
+    QSqlQuery query(handle_);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql)) Fail(query.lastError());
+    if (statements_.size() >= kMostStatements) statements_.clear();
+    return statements_.emplace(sql, std::move(query)).first->second;
+}
+
+int Database::Connection::Run(const QString& sql, const Values& values,
+                              const std::function<void(Row)>& visit) {
+    QSqlQuery& query = Prepared(sql);
+    const auto finish = qScopeGuard([&] { query.finish(); });  // an open result would hold SQLite's read lock
+    for (int i = 0; i < values.size(); ++i) query.bindValue(i, values[i].Bound());
+    if (!query.exec()) Fail(query.lastError());
+    if (!query.isSelect()) return query.numRowsAffected();
+
+    QStringList names;
+    while (query.next()) {
+        if (names.isEmpty()) {
+            const QSqlRecord record = query.record();
+            for (int i = 0; i < record.count(); ++i) names << record.fieldName(i);
+        }
+        Values row;
+        row.reserve(names.size());
+        for (int i = 0; i < names.size(); ++i) row << Value::FromVariant(query.value(i));
+        if (visit) visit(Row::FromLists(names, std::move(row)));
+    }
+    if (query.lastError().isValid()) Fail(query.lastError());
+    return 0;
+}
+
+void Database::Connection::RunOnce(const QString& sql) {
+    QSqlQuery query(handle_);
+    if (!query.exec(sql)) Fail(query.lastError());
+}
+
+}  // namespace mensaro

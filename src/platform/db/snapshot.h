@@ -1,0 +1,18 @@
+// Backups: an SQLite file holding every table, written from and restored into either engine.
+#pragma once
+
+#include "platform/db/schema.h"
+
+namespace mensaro {
+
+// Told how many of how many rows are copied. It must not use the database.
+using Progress = std::function<void(qint64 done, qint64 total)>;
+
+// Copies one consistent state while other tills go on writing. The file appears only when it is complete.
+void SaveSnapshot(Database& db, const Schema& schema, const QString& file, const Progress& progress = {});
+
+// Checks the file, then replaces every table in one transaction. Tables and columns that an older snapshot
+// lacks end up empty or at their defaults.
+void RestoreSnapshot(Database& db, const Schema& schema, const QString& file, const Progress& progress = {});
+
+}  // namespace mensaro

@@ -1,0 +1,128 @@
+#include "platform/report/ui/pages.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QPrinter>
+
+#include "platform/error.h"
+#include "platform/files/files.h"
+#include "platform/ui/look.h"
+
+namespace mensaro {
+namespace {
+
+constexpr double kPixelsPerInch = 96;
+constexpr double kPixelsPerMm = kPixelsPerInch / 25.4;
+constexpr double kLongestRollMm = 3000;
+
+struct Geometry {
+    QSizeF size;  // in mm; a roll has no height
+    double side_margin;
+    double end_margin;
+};
+
+Geometry GeometryOf(Paper paper) {
+    switch (paper) {
+        case Paper::A4Landscape:
+            return {{297, 210}, 12, 14};
+        case Paper::Roll58:
+            return {{58, 0}, 5, 3};  // the print head covers 48 mm
+        case Paper::Roll80:
+            return {{80, 0}, 4, 3};  // and here 72 mm
+        default:
+            return {{210, 297}, 14, 14};
+    }
+}
+
+bool IsRoll(Paper paper) {
+    return GeometryOf(paper).size.height() == 0;
+}
+
+}  // namespace
+
+double Pages::TextWidth(Paper paper) {
+    const Geometry geometry = GeometryOf(paper);
+    return (geometry.size.width() - 2 * geometry.side_margin) * kPixelsPerMm;
+}
+
+void Pages::ApplyStyle(QTextDocument& document, Paper paper) {
+    QFont font(kFontFamilies);
+    font.setPointSizeF(paper == Paper::Roll58 ? 8 : 9.5);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    document.setDefaultFont(font);
+    document.setDefaultStyleSheet(ReadFile(":/report.css"));
+    document.setDocumentMargin(0);
+    document.setUseDesignMetrics(true);
+    QTextOption wrapping = document.defaultTextOption();
+    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document.setDefaultTextOption(wrapping);
+}
+
+Pages::Pages(const Printout& printout) : paper_(printout.paper), metrics_(1, 1, QImage::Format_Mono) {
+    metrics_.setDotsPerMeterX(qRound(kPixelsPerMm * 1000));
+    metrics_.setDotsPerMeterY(metrics_.dotsPerMeterX());
+    const Geometry geometry = GeometryOf(paper_);
+    const double height = IsRoll(paper_) ? kLongestRollMm : geometry.size.height() - 2 * geometry.end_margin;
+    text_size_ = {TextWidth(paper_), height * kPixelsPerMm};
+
+    document_.setUndoRedoEnabled(false);
+    document_.documentLayout()->setPaintDevice(&metrics_);
+    ApplyStyle(document_, paper_);
+    document_.setPageSize(text_size_);
+    document_.setHtml(printout.html);
+    if (IsRoll(paper_) && Count() == 1) {
+        document_.setTextWidth(text_size_.width());  // without a page height, the size is the content's
+        text_size_.setHeight(document_.size().height());
+    }
+}
+
+void Pages::SetUp(QPrinter& printer) const {
+    const Geometry geometry = GeometryOf(paper_);
+    QPageSize size(QPageSize::A4);
+    if (IsRoll(paper_)) {
+        const double length = text_size_.height() / kPixelsPerMm + 2 * geometry.end_margin;
+        // Drivers turn a page that is wider than it is long.
+        size = QPageSize(QSizeF(geometry.size.width(), std::max(length, geometry.size.width() + 1)),
+                         QPageSize::Millimeter, {}, QPageSize::ExactMatch);
+    }
+    printer.setFullPage(true);
+    printer.setPageSize(size);
+    printer.setPageOrientation(paper_ == Paper::A4Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+void Pages::Print(QPrinter& printer, int copies) {
+    const auto check = [&](bool ok) {
+        if (!ok)
+            throw Error("打印失败：" + (printer.printerName() + " " + printer.outputFileName()).trimmed());
+    };
+    QPainter painter;
+    check(painter.begin(&printer));
+    const Geometry geometry = GeometryOf(paper_);
+    painter.scale(printer.logicalDpiX() / kPixelsPerInch, printer.logicalDpiY() / kPixelsPerInch);
+    painter.translate(QPointF(geometry.side_margin, geometry.end_margin) * kPixelsPerMm);
+    for (int sheet = 0; sheet < copies * Count(); ++sheet) {
+        if (sheet > 0) check(printer.newPage());
+        PaintPage(painter, sheet % Count());
+    }
+    check(painter.end() && printer.printerState() != QPrinter::Error);
+}
+
+void Pages::PaintPage(QPainter& painter, int page) {
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = QRectF(QPointF(0, page * text_size_.height()), text_size_);
+    context.palette.setColor(QPalette::Text, Qt::black);
+    painter.save();
+    painter.translate(0, -context.clip.top());
+    painter.setClipRect(context.clip.adjusted(-1, 0, 1, 0));
+    document_.documentLayout()->draw(&painter, context);
+    painter.restore();
+
+    if (IsRoll(paper_)) return;
+    QFont font = document_.defaultFont();
+    font.setPixelSize(11);
+    painter.setFont(font);
+    painter.drawText(QRectF(0, text_size_.height(), text_size_.width(), 30), Qt::AlignCenter,
+                     QString("第 %1 页 / 共 %2 页").arg(page + 1).arg(Count()));
+}
+
+}  // namespace mensaro

@@ -1,0 +1,87 @@
+#include "platform/text/strings.h"
+
+#include <unicode/translit.h>
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <memory>
+
+#include "platform/error.h"
+
+namespace mensaro {
+namespace {
+
+// Made on first use: it takes a tenth of a second.
+const icu::Transliterator& HanToLatin() {
+    static const std::unique_ptr<const icu::Transliterator> transliterator = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        return std::unique_ptr<icu::Transliterator>(
+            icu::Transliterator::createInstance("Han-Latin", UTRANS_FORWARD, status));
+    }();
+    if (!transliterator) throw Error("无法加载拼音数据");
+    return *transliterator;
+}
+
+QString InitialOf(char32_t han) {
+    icu::UnicodeString syllable(static_cast<UChar32>(han));
+    HanToLatin().transliterate(syllable);
+    // Decomposing parts a leading vowel from its tone mark.
+    const QChar first = QString(QChar(syllable.charAt(0))).normalized(QString::NormalizationForm_D).at(0);
+    return first >= 'a' && first <= 'z' ? QString(first) : QString();
+}
+
+bool IsAsciiLetterOrDigit(char32_t c) {
+    return c < 0x80 && QChar::isLetterOrNumber(c);
+}
+
+}  // namespace
+
+QString PadLeft(const QString& text, int width, QChar pad) {
+    return text.rightJustified(width, pad);
+}
+
+QString PadWide(const QString& text, int width, const QString& pad) {
+    QString padded = text.left(width);
+    while (padded.size() < width && !pad.isEmpty()) padded.prepend(pad);
+    return padded;
+}
+
+QString ZeroPad(qint64 number, int width) {
+    return PadLeft(QString::number(number), width);
+}
+
+QString ToPinyinInitials(const QString& text) {
+    constexpr std::u32string_view kKeptMarks = U"!#$%&()*+-.:<>?@[]^\"";
+    constexpr std::u32string_view kBrackets = U"()[]";
+    constexpr char32_t kFullWidthOffset = U'Ａ' - U'A';
+
+    QString initials;
+    for (const char32_t c : text.toUcs4()) {
+        const char32_t narrow = c - kFullWidthOffset;
+        if (IsAsciiLetterOrDigit(c) || kKeptMarks.find(c) != kKeptMarks.npos) {
+            initials += QChar(c);
+        } else if (IsAsciiLetterOrDigit(narrow) || kBrackets.find(narrow) != kBrackets.npos) {
+            initials += QChar(narrow);
+        } else if (QChar::script(c) == QChar::Script_Han) {
+            initials += InitialOf(c);
+        }
+    }
+    return initials;
+}
+
+QByteArray ToGbk(const QString& text) {
+    return QStringEncoder("GBK")(text);
+}
+
+QString FromGbk(const QByteArray& bytes) {
+    return QStringDecoder("GBK")(bytes);
+}
+
+QString DecodeText(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    return utf8.hasError() ? FromGbk(bytes) : text;
+}
+
+}  // namespace mensaro

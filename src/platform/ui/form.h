@@ -1,0 +1,65 @@
+// Labelled fields in one or more columns, loaded from and read into a row by their names.
+#pragma once
+
+#include <QGridLayout>
+#include <QPlainTextEdit>
+
+#include "platform/ui/fields.h"
+#include "platform/ui/look.h"
+
+namespace mensaro {
+
+class Form : public QWidget {
+public:
+    // Fields fill each line from the left, `columns` to a line.
+    explicit Form(int columns = 1);
+
+    // Any control. One that has an object name takes part in Load and Entered.
+    template <class T>
+    T* Add(const QString& label, T* field) {
+        Place(label, field, false);
+        return field;
+    }
+    // Takes a whole line.
+    template <class T>
+    T* AddWide(const QString& label, T* field) {
+        Place(label, field, true);
+        return field;
+    }
+
+    QLineEdit* AddText(const QString& name, const QString& label, int max_length = kNameLength);
+    NumberEdit* AddNumber(const QString& name, const QString& label, const QString& initial = "0");
+    QCheckBox* AddCheck(const QString& name, const QString& text, bool checked = false);
+    QPlainTextEdit* AddMemo(const QString& name, const QString& label, int max_length = 240);
+    // A value that is only shown.
+    QLabel* AddValue(const QString& name, const QString& label);
+    // A read-only field "pinyin" that follows what is typed into `source`.
+    QLineEdit* AddPinyin(const QString& label, QLineEdit* source);
+    void AddHint(const QString& text) { AddWide({}, NewLabel(text, "hint")); }
+
+    // Puts a red star before the field's label. Checking it is the rule's job.
+    template <class T>
+    T* Required(T* field) {
+        LabelOf(field)->setText("<span style='color:#B3261E'>* </span>" +
+                                LabelOf(field)->text().toHtmlEscaped());
+        return field;
+    }
+    QLabel* LabelOf(const QWidget* field) const { return labels_.value(field); }
+    void SetShown(QWidget* field, bool shown);
+
+    // Fields that the row lacks stay as they are.
+    void Load(const Row& row);
+    // The values of all named fields but those that are only shown.
+    Row Entered() const;
+
+private:
+    void Place(const QString& label, QWidget* field, bool wide);
+
+    QGridLayout* grid_;
+    const int columns_;
+    int next_cell_ = 0;
+    QList<QWidget*> fields_;
+    QHash<const QWidget*, QLabel*> labels_;
+};
+
+}  // namespace mensaro
