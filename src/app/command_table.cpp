@@ -1,5 +1,11 @@
 #include "app/command_table.h"
 
+#include "core/ui/change_password_dialog.h"
+#include "core/ui/connection_dialog.h"
+#include "core/ui/dealer_windows.h"
+#include "core/ui/shop_identity_dialog.h"
+#include "core/ui/upgrade_window.h"
+#include "core/ui/user_list.h"
 #include "stock/goods/ui/warehouse_list.h"
 
 namespace mensaro {
@@ -28,6 +34,16 @@ void BindCore(Binder bind) {
     bind.Run(Command::Terminate, Right::None, [](QWidget*, const Row&) {
         QCoreApplication::exit();
         return true;
+    });
+    bind.Show<TAboutCompFrm>(Command::About, Right::None);
+    bind.Show<TCompany_frm>(Command::ShopIdentity, Right::ShopIdentity);
+    bind.Show<Tlogpass_frm>(Command::Users, Right::Users);
+    bind.Show<Tyg_xgmm_frm>(Command::ChangePassword, Right::ChangePassword);
+    bind.Show<Tupdata_frm>(Command::UpgradeDatabase, Right::UpgradeDatabase);
+    bind.Run(Command::ConnectDatabase, Right::None, [&dm = bind.dm](QWidget* parent, const Row&) {
+        if (!Tcon_frm(dm, parent).ShowModal()) return false;
+        ShowMessage(parent, "软件需要重新启动。才能生效");
+        return dm.Run(Command::Terminate);
     });
 }
 

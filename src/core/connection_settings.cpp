@@ -1,0 +1,85 @@
+#include "core/connection_settings.h"
+
+#include <QUrlQuery>
+
+namespace mensaro {
+namespace {
+
+constexpr char kSection[] = "connection";
+constexpr char kDatabaseName[] = "dalvoren_mensaro";
+constexpr char kPasswordFile[] = "data/pgpass";
+constexpr QByteArrayView kAnyLogin = "*:*:*:*:";  // libpq's host:port:database:user: before the password
+
+QString ReadPassword(const QString& file) {
+    if (!QFileInfo(file).isFile()) return {};
+    static const QRegularExpression kLine(R"(^(?:(?:[^:\\\n]|\\.)*:){4}(.*)$)",
+                                          QRegularExpression::MultilineOption);
+    return kLine.match(ReadFile(file)).captured(1).replace(QRegularExpression(R"(\\(.))"), R"(\1)");
+}
+
+DatabaseAddress AddressOf(const Tdm& dm, const QString& con) {
+    if (con.startsWith("sqlite:")) {
+        const QString folder = dm.ini.ReadString(kSection, "datapath").replace('\\', '/');
+        return {.name = dm.Path("data/" + folder + "/" + con.section(':', 1))};
+    }
+    const QUrl url(con);
+    if (url.scheme() != "postgresql" || url.host().isEmpty()) throw Error("数据库地址不正确");
+    return {.engine = Engine::Postgres,
+            .name = url.path().mid(1),
+            .host = url.host(),
+            .port = url.port(DatabaseAddress::kDefaultPort),
+            .user = url.userName(),
+            .password = ReadPassword(dm.Path(QUrlQuery(url).queryItemValue("passfile", QUrl::FullyDecoded)))};
+}
+
+}  // namespace
+
+ConnectionSettings ConnectionSettings::Load(const Tdm& dm) {
+    return {dm.ini.ReadString(kSection, "conip"), dm.ini.ReadString(kSection, "user", "sa"),
+            ReadPassword(dm.Path(kPasswordFile))};
+}
+
+void ConnectionSettings::Save(Tdm& dm, const QString& con) const {
+    const QByteArray escaped = password.toUtf8().replace('\\', "\\\\").replace(':', "\\:");
+    WriteFile(dm.Path(kPasswordFile), kAnyLogin.toByteArray() + escaped + '\n', Access::OwnerOnly);
+    dm.ini.Remove(kSection, "password");
+    dm.ini.Write(kSection, {{"conip", conip}, {"user", user}, {"con", con}});
+}
+
+QString ConnectionSettings::ConnectionString() const {
+    const QString server = conip.trimmed();
+    if (server.isEmpty() || server == ".") return QString("sqlite:%1.db").arg(kDatabaseName);
+
+    QUrl url;
+    url.setAuthority(server, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty() || server.contains('@')) throw Error("数据库地址不正确");
+    return QString("postgresql://%1@%2/%3?passfile=%4")
+        .arg(QUrl::toPercentEncoding(user.trimmed()), url.authority(QUrl::FullyEncoded), kDatabaseName,
+             kPasswordFile);
+}
+
+DatabaseAddress ConnectionSettings::Address(const Tdm& dm) const {
+    DatabaseAddress address = AddressOf(dm, ConnectionString());
+    address.password = password;
+    return address;
+}
+
+void ConnectToShop(Tdm& dm) {
+    Row on_failure = {{"con", ""}};
+    try {
+        const DatabaseAddress address = AddressOf(dm, dm.ini.ReadString(kSection, "con"));
+        if (address.engine == Engine::Sqlite) {
+            MakeFolder(QFileInfo(address.name).path());
+        } else {
+            // With an empty address, "确定" in the connection window would choose the embedded database.
+            const QString host = address.host.contains(':') ? "[" + address.host + "]" : address.host;
+            on_failure.Set("conip", host + ":" + QString::number(address.port)).Set("user", address.user);
+        }
+        dm.db.Open(address, Database::IfMissing::Create);
+    } catch (const Error&) {
+        dm.ini.Write(kSection, on_failure);
+        throw;
+    }
+}
+
+}  // namespace mensaro
