@@ -1,0 +1,210 @@
+#include "tableservice/kitchen/kitchen_tickets.h"
+
+namespace mensaro {
+namespace {
+
+constexpr int kOneTicketPerDish = 0;  // of FenChuDaYinFangShi
+constexpr int kHeaderLine = -1000;
+
+// Lines that the cook need not tell apart, as one row.
+struct Group {
+    KitchenRow row;
+    QList<int> line_ids;
+    Rows parts;  // of a package
+};
+
+struct Job {
+    void Add(const KitchenRow& row, const Group& from) {
+        rows << row;
+        line_ids << from.line_ids;
+    }
+
+    KitchenRows rows;
+    QList<int> line_ids;
+};
+
+Rows PackageParts(Tdm& dm, int line_id) {
+    return dm.db.OpenQuery(
+        "select part.mx_id, part.shuliang, sp.mingcheng, sp.danwei, sp.sfdb, spfl.id as spfl_id, "
+        "spfl.mingcheng as category, spfl.dyj, spfl.dyj2 from xsc_dbmx part "
+        "left join sp on sp.id = part.mx_id left join spfl on spfl.id = sp.spfl_id "
+        "where part.xsc_id = ? order by part.id",
+        {line_id});
+}
+
+QList<Group> Grouped(Tdm& dm, const KitchenRows& rows) {
+    const auto key = [](const KitchenRow& row) {
+        return std::tie(row.sp_id, row.spfl_id, row.bz, row.cs, row.zt);
+    };
+    QList<Group> groups;
+    for (KitchenRow row : rows) {
+        row.bz = row.bz.trimmed().isEmpty() ? QString() : "(" + row.bz + ")";
+        const auto same =
+            std::ranges::find_if(groups, [&](const Group& group) { return key(group.row) == key(row); });
+        if (same == groups.end()) {
+            groups << Group{row, {row.xsc_id}, row.sp_sfdb ? PackageParts(dm, row.xsc_id) : Rows()};
+        } else {
+            same->row.shuliang += row.shuliang;
+            same->line_ids << row.xsc_id;
+        }
+    }
+    return groups;
+}
+
+// A row that only says something about `row`: it keeps its table and category.
+KitchenRow Caption(KitchenRow row, const QString& text) {
+    row.sp_mingcheng = text;
+    row.sp_id = 0;
+    row.sp_sfdb = false;
+    row.shuliang = 0;
+    row.sp_danwei = row.bz = row.zt = row.cs = QString();
+    return row;
+}
+
+KitchenRow CategoryHeader(const KitchenRow& first) {
+    KitchenRow header = Caption(first, "******" + first.spfl_mingcheng);
+    header.xsc_id = kHeaderLine;
+    header.dyj = header.dyj2 = QString();
+    return header;
+}
+
+KitchenRow ListedPart(const KitchenRow& package, const Row& part) {
+    KitchenRow row = Caption(package, "   :" + part.Text("mingcheng"));
+    row.shuliang = RoundTo(part.Number("shuliang"));
+    row.sp_danwei = part.Text("danwei") + "x" + FormatNumber(package.shuliang);
+    return row;
+}
+
+// The part as a dish of its own, for its own kitchen.
+KitchenRow PartToCook(KitchenRow row, const Row& part) {
+    row.sp_id = part.Int("mx_id");
+    row.spfl_id = part.Int("spfl_id");
+    row.spfl_mingcheng = part.Text("category");
+    row.sp_sfdb = part.Flag("sfdb");
+    row.sp_mingcheng = part.Text("mingcheng");
+    row.sp_danwei = part.Text("danwei");
+    row.shuliang = RoundTo(row.shuliang * part.Number("shuliang"));
+    row.dyj = part.Text("dyj");
+    row.dyj2 = part.Text("dyj2");
+    return row;
+}
+
+void AddOnce(QList<int>& ids, int id) {
+    if (!ids.contains(id)) ids << id;
+}
+
+class Composer {
+public:
+    Composer(Tdm& dm, const KitchenRows& rows, int ticket_no)
+        : dm_(dm),
+          settings_(dm.Settings1),
+          groups_(Grouped(dm, rows)),
+          ticket_no_(ticket_no),
+          waiter_(WaiterOfLine(dm, rows.first().xsc_id)) {}
+
+    QList<KitchenTicket> Compose() {
+        const Job order = WholeOrder();
+        if (settings_.QuanBuDaYin) {
+            AddTicket("后厨打印（总单）", order, settings_.QuanBuDaYinJi, settings_.QuanBuDaYinFenShu);
+        }
+        if (settings_.DaYinChuanCai) {
+            AddTicket("传菜打印单", order, settings_.ChuanCaiDaYinJi, settings_.ChuanCaiDaYinFenShu);
+        }
+        if (settings_.FenChuDaYin) {
+            settings_.FenChuDaYinFangShi == kOneTicketPerDish ? AddDishTickets() : AddCategoryTickets();
+        }
+        return tickets_;
+    }
+
+private:
+    void CopyRowToJob(Job& job, const Group& group) const {
+        job.Add(group.row, group);
+        if (!settings_.FenDanDaBaoMingXi) return;
+        for (const Row& part : group.parts) job.rows << ListedPart(group.row, part);
+    }
+
+    Job WholeOrder() const {
+        Job job;
+        for (const Group& group : groups_) {
+            if (IsCategoryIgnored(dm_, "HuLueFenLei", group.row.spfl_mingcheng)) continue;
+            const bool new_category = job.rows.isEmpty() || job.rows.last().spfl_id != group.row.spfl_id;
+            if (new_category && settings_.DaYinFenLeiMingCheng) job.rows << CategoryHeader(group.row);
+            CopyRowToJob(job, group);
+        }
+        return job;
+    }
+
+    void AddCategoryTickets() {
+        QList<int> categories;
+        for (const Group& group : groups_) AddOnce(categories, group.row.spfl_id);
+        for (const Group& group : groups_) {
+            for (const Row& part : group.parts) AddOnce(categories, part.Int("spfl_id"));
+        }
+        for (const int category : categories) {
+            Job job;
+            for (const Group& group : groups_) {
+                if (group.row.spfl_id == category) CopyRowToJob(job, group);
+            }
+            for (const Group& group : groups_) AddCategoryPartRows(job, group, category);
+            AddKitchenTickets(job);
+        }
+    }
+
+    static void AddCategoryPartRows(Job& job, const Group& group, int category) {
+        for (const Row& part : group.parts) {
+            if (part.Int("spfl_id") == category) job.Add(PartToCook(group.row, part), group);
+        }
+    }
+
+    void AddDishTickets() {
+        QList<int> dishes;
+        for (const Group& group : groups_) AddOnce(dishes, group.row.sp_id);
+        for (const int dish : dishes) {
+            Job job;
+            QList<Job> part_jobs;
+            for (const Group& group : groups_) {
+                if (group.row.sp_id != dish) continue;
+                CopyRowToJob(job, group);
+                for (const Row& part : group.parts)
+                    part_jobs << Job{{PartToCook(group.row, part)}, group.line_ids};
+            }
+            AddKitchenTickets(job);
+            for (const Job& part_job : part_jobs) AddKitchenTickets(part_job);
+        }
+    }
+
+    void AddKitchenTickets(const Job& job) {
+        for (const QString& printer : {job.rows.last().dyj, job.rows.last().dyj2}) {
+            if (!printer.isEmpty()) AddTicket("后厨打印（分单）", job, printer, settings_.FenChuDaYinFenShu);
+        }
+    }
+
+    void AddTicket(const QString& title, const Job& job, const QString& printer, int copies) {
+        if (job.rows.isEmpty()) return;
+        tickets_ << KitchenTicket{KitchenReport(title, ticket_no_, waiter_, job.rows), printer, copies,
+                                  job.line_ids};
+    }
+
+    const Tdm& dm_;
+    const Txtsz1& settings_;
+    const QList<Group> groups_;
+    const int ticket_no_;
+    const QString waiter_;
+    QList<KitchenTicket> tickets_;
+};
+
+}  // namespace
+
+QList<KitchenTicket> ComposeKitchenTickets(Tdm& dm, const KitchenRows& rows, int ticket_no) {
+    return Composer(dm, rows, ticket_no).Compose();
+}
+
+Report KitchenReport(const QString& title, int ticket_no, const QString& waiter, const KitchenRows& rows) {
+    Rows dataset;
+    for (const KitchenRow& row : rows) dataset << ToRow(row);
+    return {"后厨打印",
+            {{"类型", title}, {"顺序号", ticket_no}, {"操作员", waiter}},
+            {{"frxdbsethcdy", dataset}}};
+}
+
+}  // namespace mensaro

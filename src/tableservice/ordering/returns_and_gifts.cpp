@@ -1,0 +1,101 @@
+#include "tableservice/ordering/returns_and_gifts.h"
+
+#include "tableservice/bills/bill_lines.h"
+#include "tableservice/ordering/order_line.h"
+
+namespace mensaro {
+namespace {
+
+// The changes that take a line's amount away. A commission that hangs on the price goes with it.
+Row Uncharged(Tdm& dm, const Row& line, const char* mark, const QString& reason) {
+    Row changes = {{"qtzt", mark},  {"jine", 0},     {"zhekou", 0},
+                   {"hyzhekou", 1}, {"spzhekou", 0}, {"qtbz", line.Text("qtbz") + reason}};
+    const bool on_price = line["sp_tcfs"] == Value(CommissionKind::RateOfPrice);
+    if (on_price && FindEmployee(dm, line.Int("yg_id")).ticheng != 0) changes.Set("ticheng", 0);
+    return changes;
+}
+
+void ReturnWholeLine(Tdm& dm, const Row& line, const QString& reason) {
+    GiveBackLineStock(dm, line);
+    dm.db.Update("xsc", line.Id(), Uncharged(dm, line, line_mark::kReturned, reason));
+}
+
+void AddToReturnedLine(Tdm& dm, const Row& from, double count, double cost, const QString& reason) {
+    const std::optional<Row> earlier =
+        dm.db.First("select * from xsc where xs_id = ? and sp_id = ? and danjia = ? and qtzt = ? order by id",
+                    {from["xs_id"], from["sp_id"], from["danjia"], line_mark::kReturned});
+    if (earlier) {
+        dm.db.Update("xsc", earlier->Id(),
+                     {{"shuliang", earlier->Number("shuliang") + count},
+                      {"chengben", earlier->Number("chengben") + cost},
+                      {"qtbz", earlier->Text("qtbz") + reason}});
+    } else {
+        dm.db.Insert("xsc", from.Without({"id", "ZengCai_ygid"})
+                                .With(Uncharged(dm, from, line_mark::kReturned, reason))
+                                .With({{"shuliang", count}, {"chengben", cost}}));
+    }
+}
+
+void ReturnPartOfLine(Tdm& dm, const Row& line, int count, const QString& reason) {
+    constexpr int kQuantityDecimals = 6;
+    const double unit_cost = line.Number("chengben") / line.Number("shuliang");
+    const double kept = RoundTo(line.Number("shuliang") - count, kQuantityDecimals);
+    Row changes = {{"shuliang", kept},
+                   {"jine", line.Number("zhekou") * line.Number("danjia") * kept},
+                   {"chengben", unit_cost * kept}};
+    if (const std::optional<Row> dish = dm.db.Find("sp", line.Int("sp_id"))) {
+        changes = changes.With(LineCommission(dm, *dish, line.Int("yg_id")));
+    }
+    dm.db.Update("xsc", line.Id(), changes);
+    AddToReturnedLine(dm, line, count, unit_cost * count, reason);
+    GiveBackPartOfLineStock(dm, line, count);
+}
+
+}  // namespace
+
+void CheckReturnable(KitchenQueue& queue, const Row& line) {
+    if (IsSystemLine(line)) throw Refusal("系统项目，不能退");
+    if (queue.Find(line.Id())) throw Refusal("新增的菜，菜还没有上，不能退菜，只能删除");
+    if (IsReturnedLine(line)) throw Refusal(line.Text("sp_mingcheng") + " 已退，不能再次退菜。");
+}
+
+int MostReturnable(const Row& line) {
+    return std::max(1, static_cast<int>(RoundTo(line.Number("shuliang"), 0)));
+}
+
+ReturnSlip ReturnDish(Tdm& dm, KitchenQueue& queue, int line_id, int count, const QString& reason) {
+    Transaction transaction(dm.db);
+    const Row line = GetOpenLine(dm, line_id);
+    CheckReturnable(queue, line);
+    const int most = MostReturnable(line);
+    if (count < 1 || count > most) throw Refusal(QString("退菜数量必须在 1 到 %1 之间").arg(most));
+    count == most ? ReturnWholeLine(dm, line, reason) : ReturnPartOfLine(dm, line, count, reason);
+
+    const std::optional<TZYClass> table = FindTableOfBill(dm, line.Int("xs_id"));
+    const ReturnSlip slip = {.spid = line.Int("sp_id"),
+                             .spmingcheng = line.Text("sp_mingcheng"),
+                             .shuliang = count == most ? line.Number("shuliang") : count,
+                             .spdanwei = line.Text("sp_danwei"),
+                             .table_code = table ? table->zbianhao : line.Text("zy_mingcheng"),
+                             .table_name = table ? table->mingcheng : QString(),
+                             .waiter = WaiterOfLine(dm, line_id),
+                             .reason = reason};
+    transaction.Commit();
+    return slip;
+}
+
+void CheckGivable(const Row& line) {
+    if (IsSystemLine(line)) throw Refusal("系统项目，不能设置为赠送项目");
+    if (IsReturnedLine(line)) throw Refusal(line.Text("sp_mingcheng") + " 已退，不能设置为赠送项目");
+}
+
+void GiveDish(Tdm& dm, int line_id, int giver_id, const QString& reason) {
+    Transaction transaction(dm.db);
+    const Row line = GetOpenLine(dm, line_id);
+    CheckGivable(line);
+    dm.db.Update("xsc", line_id,
+                 Uncharged(dm, line, line_mark::kGiven, reason).Set("ZengCai_ygid", giver_id));
+    transaction.Commit();
+}
+
+}  // namespace mensaro
