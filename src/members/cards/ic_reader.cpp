@@ -1,0 +1,77 @@
+#include "members/cards/ic_reader.h"
+
+#include "platform/text/numbers.h"
+
+namespace mensaro {
+namespace {
+
+constexpr qint16 kPscSize = 3;
+constexpr qint16 kNumberAddress = 32;
+constexpr qint16 kNumberSize = kIcCardWidth;
+
+std::optional<QByteArray> StoredPsc(const IniFile& ini, const QString& key) {
+    return BytesOfHex(ini.ReadString(kIcSection, key).left(2 * kPscSize), kPscSize);
+}
+
+QByteArray FactoryPsc(const IniFile& ini) {
+    if (const auto psc = StoredPsc(ini, "defaultmm")) return *psc;
+    throw Refusal("sys.ini 中 [IC_setting] defaultmm 必须是6位十六进制数");
+}
+
+}  // namespace
+
+IcReader::IcReader(const Environment& environment, int port, int baud)
+    : ini_(environment.ini),
+      library_(environment, "MWIC_32"),
+      handle_(library_.Open("auto_init", port, baud)) {}
+
+IcReader::~IcReader() {
+    library_.Succeeds("ic_exit", handle_);
+}
+
+// A refused PSC costs one of the card's three attempts, so nothing here ever tries a second one.
+void IcReader::Present(QByteArray psc) {
+    library_.Require("卡类型不是SLE4442卡", "chk_4442", handle_);
+    library_.Require("校验错误", "csc_4442", handle_, kPscSize, psc.data());
+}
+
+QString IcReader::ReadNumber() {
+    Present(ShopPsc(ini_));
+    QByteArray bytes(kNumberSize, '\0');
+    library_.Require("读出卡号错误", "srd_4442", handle_, kNumberAddress, kNumberSize, bytes.data());
+    return CardText(bytes);
+}
+
+void IcReader::WriteNumber(const QString& number, bool new_card) {
+    QByteArray bytes = CardBytes(number.trimmed(), kNumberSize);
+    QByteArray psc = ShopPsc(ini_);
+    Present(new_card ? FactoryPsc(ini_) : psc);
+    qint32 attempts_left = 0;
+    library_.Require("读取错误计数失败", "rsct_4442", handle_, &attempts_left);
+    if (attempts_left == 0) throw Refusal("错误计数为0，此卡不能写入");
+    library_.Require("写入卡号错误", "swr_4442", handle_, kNumberAddress, kNumberSize, bytes.data());
+    if (new_card) library_.Require("初始化公司信息失败", "wsc_4442", handle_, kPscSize, psc.data());
+}
+
+std::unique_ptr<IcReader> OpenIcReader(const Environment& environment) {
+    const IniFile& ini = environment.ini;
+    return std::make_unique<IcReader>(environment, ReaderPortIndex(ini.ReadString(kIcSection, "duankou")),
+                                      ReaderBaud(ini.ReadString(kIcSection, "botelv", "9600")));
+}
+
+QByteArray ShopPsc(const IniFile& ini) {
+    const std::optional<QByteArray> psc = StoredPsc(ini, "mm");
+    return psc ? *psc : FactoryPsc(ini);
+}
+
+QString PscText(const QStringList& numbers) {
+    QByteArray bytes;
+    for (const QString& text : numbers) {
+        const std::optional<int> number = ParseInt(text);
+        if (!number || !std::in_range<quint8>(*number)) throw Refusal("您写的密码无效，请再次输入");
+        bytes += static_cast<char>(*number);
+    }
+    return bytes.toHex().toUpper();
+}
+
+}  // namespace mensaro

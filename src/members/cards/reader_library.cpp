@@ -1,0 +1,48 @@
+#include "members/cards/reader_library.h"
+
+#include "platform/text/numbers.h"
+#include "platform/text/strings.h"
+
+namespace mensaro {
+
+ReaderLibrary::ReaderLibrary(const Environment& environment, const QString& name)
+    : library_(environment.Path(name)) {
+    if (!library_.load()) library_.setFileName(name);
+}
+
+qint32 ReaderLibrary::Open(const char* function, int port, int baud) {
+    const auto call = reinterpret_cast<qint32(READER_CALL*)(qint16, qint32)>(library_.resolve(function));
+    return call ? call(static_cast<qint16>(port), baud) : 0;
+}
+
+QStringList ReaderPorts() {
+    return {"com1", "com2", "com3", "com4"};
+}
+
+int ReaderPortIndex(const QString& port) {
+    return std::max(0, static_cast<int>(ReaderPorts().indexOf(port)));
+}
+
+int ReaderBaud(const QString& text) {
+    const std::optional<int> baud = ParseInt(text);
+    if (!baud) throw Error("读卡器的波特率不是整数：" + text);
+    return *baud;
+}
+
+std::optional<QByteArray> BytesOfHex(const QString& text, int size) {
+    const QByteArray bytes = QByteArray::fromHex(text.toLatin1());
+    if (bytes.size() != size || QString(bytes.toHex()) != text.toLower()) return std::nullopt;
+    return bytes;
+}
+
+QByteArray CardBytes(const QString& number, int width) {
+    const QByteArray bytes = ToGbk(number);
+    if (bytes.size() > width) throw Refusal(QString("卡号不能超过%1位").arg(width));
+    return bytes.rightJustified(width, '0');
+}
+
+QString CardText(const QByteArray& bytes) {
+    return FromGbk(QByteArray(bytes.constData()));
+}
+
+}  // namespace mensaro

@@ -1,0 +1,155 @@
+#include "members/cards/ui/read_card.h"
+#include "members/cards/ui/reader_settings.h"
+#include "support/card_readers.h"
+#include "support/driver.h"
+
+namespace mensaro {
+namespace {
+
+using testing::ElementsAre;
+
+class Cards : public WindowTest {
+protected:
+    void StartReading() {
+        Driver::Run([this] { card = ReadMemberCard(dm, nullptr); });
+    }
+
+    std::optional<CardNumber> card;
+};
+
+TEST_F(Cards, WithoutTheirLibrariesTheReadersFailToOpen) {
+    dm.ini.Write(kMifareSection, "isM1", true);
+    StartReading();
+    ExpectMessage("打开设备出现故障，请检查串口，波特率的设置");
+    ExpectMessage("读卡失败");
+    dm.ini.Write(kIcSection, "isIC", true);
+    StartReading();
+    ExpectMessage("初始化设备失败");
+    Open<Tic_setting_frm>(dm);
+    Click("读写卡");
+    ExpectMessage("设备检验失败，请检查端口号，和波特率");
+}
+
+TEST_F(Cards, AnIcReadStopsAtItsFirstFailureAndClosesTheReader) {
+    PlayedCards& cards = InsertIcCard(dm, "00123");
+    dm.ini.Write(kIcSection, {{"mm", "12G456"}, {"duankou", "COM2"}});
+    StartReading();
+    EXPECT_EQ(card->number, "00123");
+    EXPECT_EQ(card->width, 15);
+    EXPECT_EQ(cards.port, 0);
+    EXPECT_THAT(cards.calls, ElementsAre("auto_init", "chk_4442", "csc_4442", "srd_4442", "ic_exit"));
+
+    for (const auto& [function, message] : {std::pair{"chk_4442", "卡类型不是SLE4442卡"},
+                                            {"csc_4442", "校验错误"},
+                                            {"srd_4442", "读出卡号错误"}}) {
+        cards.failing = function;
+        StartReading();
+        ExpectMessage(message);
+        EXPECT_FALSE(card);
+        EXPECT_EQ(cards.calls.back(), "ic_exit");
+    }
+}
+
+TEST_F(Cards, AMifareReadTellsNoCardFromAFailureAndKeepsANumberAlreadyRead) {
+    PlayedCards& cards = InsertMifareCard(dm, "wrong sector");
+    cards.blocks[8] = "0000000000000042";
+    dm.ini.Write(kMifareSection, "sector", 2);
+    StartReading();
+    EXPECT_THAT(cards.calls,
+                ElementsAre("rf_init", "rf_get_status", "rf_load_key_hex", "rf_card", "rf_authentication",
+                            "rf_read", "rf_halt", "rf_reset", "rf_beep", "rf_exit"));
+
+    cards.failing = "rf_card";
+    StartReading();
+    EXPECT_FALSE(card);
+    cards.failing = "rf_halt";
+    StartReading();
+    ExpectMessage("关闭失败");
+    EXPECT_EQ(card->number, "0000000000000042");
+    for (const auto& [function, message] : {std::pair{"rf_get_status", "无效的sn号"},
+                                            {"rf_load_key_hex", "密码错误"},
+                                            {"rf_authentication", "验证失败"},
+                                            {"rf_read", "读取卡号错误"}}) {
+        cards.failing = function;
+        StartReading();
+        ExpectMessage(message);
+        ExpectMessage("读卡失败");
+        EXPECT_EQ(card->number, "");
+        EXPECT_EQ(cards.calls.back(), "rf_exit");
+    }
+}
+
+TEST_F(Cards, AnIcCardGetsItsNumberAndTheShopsCode) {
+    PlayedCards& cards = InsertMifareCard(dm, "");
+    Open<Tic_setting_frm>(dm);
+    EXPECT_EQ(Find<QLineEdit>("edt1").echoMode(), QLineEdit::Password);
+    Type("edt1", "5");
+    SetChecked("isIC", true);
+    Screenshot();
+    Click("保存");
+    ExpectMessage("保存成功");
+    EXPECT_FALSE(dm.ini.ReadBool(kMifareSection, "isM1"));
+    for (const char* invalid : {"300", "abc"}) {
+        Type("edt2", invalid);
+        Click("保存");
+        ExpectMessage("您写的密码无效，请再次输入");
+        EXPECT_EQ(dm.ini.ReadString(kIcSection, "mm"), "057C51");
+    }
+
+    Click("读写卡");
+    Type("newcardno", "1234567890123456");
+    Click("4、写入卡号");
+    ExpectMessage("卡号不能超过15位");
+    EXPECT_THAT(cards.calls, ElementsAre("auto_init"));
+    Type("newcardno", " 123");
+    Click("4、写入卡号");
+    ExpectMessage("写入卡信息成功");
+    EXPECT_EQ(cards.ic_psc, "\x05\x7C\x51");
+    Click("5、读出卡号");
+    EXPECT_EQ(Text("cardno"), "000000000000123");
+    Screenshot();
+
+    Click("已发售的卡");
+    cards.ic_attempts = 0;
+    Click("4、写入卡号");
+    ExpectMessage("错误计数为0，此卡不能写入");
+    Click("关闭");
+    EXPECT_EQ(cards.calls.back(), "ic_exit");
+}
+
+TEST_F(Cards, AMifareCardIsWrittenWithTheSettingsOnTheScreen) {
+    PlayedCards& cards = InstallCardReaders(dm);
+    Open<TM1_seting_frm>(dm);
+    Choose("duankou", "com3");
+    Type("mm", "a1b2c3d4e5f6");
+    Screenshot();
+    Click("读写卡");
+    Type("newcardno", "42");
+    Click("4、写入卡号");
+    EXPECT_EQ(cards.port, 2);
+    EXPECT_EQ(cards.trailers[7], "a1b2c3d4e5f6ff0780699d24b7e05a3c");
+
+    Click("已发售的卡");
+    Type("newcardno", "43");
+    Click("4、写入卡号");
+    Click("5、读出卡号");
+    EXPECT_EQ(Text("cardno"), "0000000000000043");
+    Press(Qt::Key_F7);
+    Screenshot();
+    Type("sector", "2");
+    Click("4、写入卡号");
+    ExpectMessage("扇区2的密码块必须是11");
+}
+
+TEST_F(Cards, WhatWouldRuinAMifareCardIsRefusedBeforeItIsTouched) {
+    const PlayedCards& cards = InstallCardReaders(dm);
+    const MifareLink link = MifareLink::Saved(dm.ini);
+    EXPECT_REFUSED(WriteMifareCardNo(dm, link, "12345678901234567", true), "不能超过16位");
+    EXPECT_REFUSED(WriteMifareCardNo(dm, {0, 9600, "a1b2c3d4e5f"}, "1", true), "12位十六进制");
+    dm.ini.Write(kMifareSection, "access", "eb511620");
+    EXPECT_REFUSED(WriteMifareCardNo(dm, link, "1", true), "控制字");
+    EXPECT_TRUE(cards.calls.empty());
+}
+
+}  // namespace
+}  // namespace mensaro
