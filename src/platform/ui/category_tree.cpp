@@ -50,9 +50,10 @@ void CategoryTree::SetCategories(const Rows& rows, const QString& root_text) {
 void CategoryTree::AddCategoryChildren(QTreeWidgetItem* parent, const Rows& rows) {
     for (const Row& row : rows) {
         if (row.Optional("pid").Int() != IdOf(parent) || row.Id() == 0) continue;
-        auto* node = new QTreeWidgetItem(parent, {CategoryLabel(row.Id(), row.Text("mingcheng"))});
+        const QString name = row.Text("mingcheng");
+        auto* node = new QTreeWidgetItem(parent, {show_ids_ ? CategoryLabel(row.Id(), name) : name});
         node->setData(0, kIdRole, row.Id());
-        node->setData(0, kNameRole, row.Text("mingcheng"));
+        node->setData(0, kNameRole, name);
         AddCategoryChildren(node, rows);
     }
 }
@@ -91,6 +92,12 @@ void CategoryTree::SetPopup(QMenu* menu) {
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, menu,
             [this, menu](const QPoint& position) { menu->popup(viewport()->mapToGlobal(position)); });
+}
+
+void CategoryTree::mousePressEvent(QMouseEvent* event) {
+    const bool again = event->button() == Qt::LeftButton && itemAt(event->pos()) == currentItem();
+    QTreeWidget::mousePressEvent(event);
+    if (again) emit CurrentChanged();
 }
 
 void CategoryTree::dropEvent(QDropEvent* event) {

@@ -17,6 +17,9 @@ public:
     // The current category stays current where it is still there; otherwise the root is.
     void SetCategories(const Rows& rows, const QString& root_text = "全部分类");
 
+    // From the next SetCategories on, the labels are the names alone.
+    void HideIds() { show_ids_ = false; }
+
     int CurrentId() const;
     QString CurrentName() const;  // without the id
     QString CurrentText() const;  // as labelled
@@ -30,15 +33,18 @@ public:
     void SetPopup(QMenu* menu);
 
 signals:
-    // Not sent by SetCategories.
+    // Also sent by a click on the current category, but not by SetCategories.
     void CurrentChanged();
     void MoveRequested(int id, int new_parent_id);
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
     void AddCategoryChildren(QTreeWidgetItem* parent, const Rows& rows);
+
+    bool show_ids_ = true;
 };
 
 // "07-酒水"

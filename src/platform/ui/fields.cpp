@@ -145,7 +145,13 @@ int RadioGroup::Index() const {
 }
 
 QString RadioGroup::Text() const {
-    return buttons_->checkedButton()->text();
+    return Index() < 0 ? QString() : buttons_->checkedButton()->text();
+}
+
+void RadioGroup::ClearChoice() {
+    buttons_->setExclusive(false);
+    for (QAbstractButton* button : buttons_->buttons()) button->setChecked(false);
+    buttons_->setExclusive(true);
 }
 
 void RadioGroup::SetIndex(int index) {

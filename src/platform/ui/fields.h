@@ -88,6 +88,8 @@ public:
     int Index() const;
     QString Text() const;
     void SetIndex(int index);
+    // Leaves no button checked: the index is then -1 and the text empty.
+    void ClearChoice();
     QAbstractButton* Button(int index) const;
 
 signals:
