@@ -7,6 +7,9 @@
 #include "core/ui/upgrade_window.h"
 #include "core/ui/user_list.h"
 #include "stock/goods/ui/warehouse_list.h"
+#include "stock/menu/ui/dish_list.h"
+#include "stock/menu/ui/free_goods_window.h"
+#include "stock/menu/ui/sold_out_window.h"
 
 namespace mensaro {
 namespace {
@@ -47,7 +50,12 @@ void BindCore(Binder bind) {
     });
 }
 
-void BindMenu([[maybe_unused]] Binder bind) {}
+void BindMenu(Binder bind) {
+    bind.Show<Tsp_frm>(Command::Dishes, Right::Dishes);
+    bind.Show<Tmfzs_frm>(Command::FreeGoods, Right::FreeGoods);
+    bind.Show<Tsp_gq_frm>(Command::SoldOut, Right::SoldOut);
+    bind.Show<Tsp_gq_frm>(Command::ManagerSoldOut, Right::ManagerSoldOut);
+}
 
 void BindGoods(Binder bind) {
     bind.Show<Tck_frm>(Command::Warehouses, Right::Warehouses);

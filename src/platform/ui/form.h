@@ -27,6 +27,13 @@ public:
         return field;
     }
 
+    // Lets a control that stands inside another take part in Load and Entered.
+    template <class T>
+    T* Include(T* field) {
+        fields_ << field;
+        return field;
+    }
+
     QLineEdit* AddText(const QString& name, const QString& label, int max_length = kNameLength);
     NumberEdit* AddNumber(const QString& name, const QString& label, const QString& initial = "0");
     QCheckBox* AddCheck(const QString& name, const QString& text, bool checked = false);

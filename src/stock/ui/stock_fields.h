@@ -1,0 +1,35 @@
+// Small controls that the windows of menu and stock share.
+#pragma once
+
+#include "platform/ui/fields.h"
+
+namespace mensaro {
+
+// Whether a list is opened to work on it, or for a double click to choose one of its rows.
+enum class ListUse { Edit, Pick };
+
+// The name of something that is chosen in another window, and the button that opens that window.
+class ChosenEdit : public QWidget {
+public:
+    // `choose` returns a row with `id` and `mingcheng`, or nothing when the user cancels.
+    ChosenEdit(const QString& name, const QString& button_text, std::function<std::optional<Row>()> choose);
+
+    int Id() const { return id_; }  // 0 for none
+    QString Text() const { return edit_->text(); }
+    void Set(int id, const QString& text);
+    QAbstractButton* Button() const { return button_; }
+
+private:
+    QLineEdit* edit_;
+    QAbstractButton* button_;
+    int id_ = 0;
+};
+
+// An edit that takes only digits and a point.
+NumberEdit* NewUnsignedEdit(const QString& name, const QString& initial = "0");
+// A list "danwei" of the units used so far, which takes a new one too.
+ChoiceBox* NewUnitBox(const QStringList& units);
+// The content of a tab page, with a margin around it.
+QWidget* PaddedPage(QWidget* content);
+
+}  // namespace mensaro
