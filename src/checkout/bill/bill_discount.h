@@ -1,0 +1,29 @@
+// A discount on the whole bill: by amount, by rate, or by naming the final amount.
+#pragma once
+
+namespace mensaro {
+
+enum class DiscountKind { Amount = 0, Rate = 1, FinalAmount = 2 };
+
+struct BillDiscount {
+    double yh_lastzje = 0;  // what it was computed on; 0 until one is given
+    DiscountKind yh_fs = DiscountKind::Amount;
+    double yh_jine = 0;  // the value typed
+    double yh_zzyh = 0;  // the amount taken off
+};
+
+// The amounts of a bill that a discount is measured against.
+struct DiscountBasis {
+    // `position` is where a rate's result is rounded: 0 units, 1 tens, 2 hundreds.
+    BillDiscount Discount(DiscountKind kind, double value, int position = 0) const;
+    double FinalAmount(const BillDiscount& discount) const;
+    // Refuses one that is larger than the bill.
+    void Check(const BillDiscount& discount) const;
+
+    double DiscountBase = 0;   // the sum of the lines when the bill was first discounted
+    double DiscountLimit = 0;  // their sum now
+    double rounded_base = 0;   // that sum as rounded, which is what the discount comes off
+    double rate_base = 0;      // the stored amount of the discountable lines
+};
+
+}  // namespace mensaro
