@@ -1,5 +1,5 @@
-// Pays, reverses and hands over through the real rules, without a window. `xs_id` is any table's bill; one that
-// is merged stands for the whole merged bill.
+// Pays, reverses and hands over through the real rules, without a window. `xs_id` is any table's bill; one
+// that is merged stands for the whole merged bill.
 #pragma once
 
 #include "checkout/bill/checkout_commit.h"
@@ -14,8 +14,8 @@ namespace mensaro {
 struct Paying {
     CheckoutMode mode = CheckoutMode::Pay;
     int hy_id = 0;
-    double discount = 0;           // an amount off the whole bill
-    std::optional<double> cash;    // handed over besides the deposit
+    double discount = 0;         // an amount off the whole bill
+    std::optional<double> cash;  // handed over besides the deposit
     bool by_member_card = false;
     std::optional<Tender> tender;  // a split payment
     double fapiao = 0;

@@ -14,7 +14,8 @@ BillDiscount DiscountBasis::Discount(DiscountKind kind, double value, int positi
 }
 
 double DiscountBasis::FinalAmount(const BillDiscount& discount) const {
-    return RoundTo(discount.yh_fs == DiscountKind::FinalAmount ? discount.yh_jine : DiscountBase - discount.yh_zzyh);
+    return RoundTo(discount.yh_fs == DiscountKind::FinalAmount ? discount.yh_jine
+                                                               : DiscountBase - discount.yh_zzyh);
 }
 
 void DiscountBasis::Check(const BillDiscount& discount) const {

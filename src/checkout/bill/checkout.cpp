@@ -11,12 +11,13 @@ constexpr int kCardSuspended = 2;  // hy.sfyinchang
 
 CheckoutRules LoadRules(Tdm& dm) {
     const Txtsz1& settings = dm.Settings1;
-    CheckoutRules rules{
-        .rounding = static_cast<BillRounding>(settings.JieZhangYouHuiFangShi),
-        .rounding_decimals = settings.JieZhangMoLingDao == "百" ? -2 : settings.JieZhangMoLingDao == "十" ? -1 : 0,
-        .member_rate_on_table_fee = settings.FangJianZheKouLeiXing == 0,
-        .JiFenFangShi = static_cast<PointsBasis>(dm.ini.ReadInt("sjsz", "JiFenFangShi")),
-        .YouHuiJiFen = dm.ini.ReadBool("sjsz", "YouHuiJiFen")};
+    CheckoutRules rules{.rounding = static_cast<BillRounding>(settings.JieZhangYouHuiFangShi),
+                        .rounding_decimals = settings.JieZhangMoLingDao == "百"   ? -2
+                                             : settings.JieZhangMoLingDao == "十" ? -1
+                                                                                  : 0,
+                        .member_rate_on_table_fee = settings.FangJianZheKouLeiXing == 0,
+                        .JiFenFangShi = static_cast<PointsBasis>(dm.ini.ReadInt("sjsz", "JiFenFangShi")),
+                        .YouHuiJiFen = dm.ini.ReadBool("sjsz", "YouHuiJiFen")};
     if (dm.ini.ReadBool("sjsz", "hyfankuan")) {
         rules.duoshaoyuan = dm.ini.ReadInt("sjsz", "duoshaoyuan");
         rules.fanduoshao = dm.ini.ReadInt("sjsz", "fanduoshao");
@@ -34,7 +35,8 @@ Checkout CheckoutOf(Tdm& dm, const StoredBill& bill) {
     UpgradeMemberCardKinds(dm);
     QList<TZDXF> minimum_charges;
     for (const Row& table : bill.tables) {
-        minimum_charges << TZDXF{table.Id(), table.Int("zy_id"), table.Text("zbianhao"), table.Number("zdxf")};
+        minimum_charges << TZDXF{table.Id(), table.Int("zy_id"), table.Text("zbianhao"),
+                                 table.Number("zdxf")};
     }
     Checkout checkout{.bill = bill,
                       .sheet = {bill.lines, minimum_charges, Sum(bill.tables, "yufjine"), LoadRules(dm)},
@@ -65,7 +67,8 @@ Checkout Checkout::OfCreditBill(Tdm& dm, WholeBill key) {
 }
 
 void Checkout::LoadMember(Tdm& dm, int hy_id) {
-    const std::optional<CheckoutMember> found = ReadCheckoutMember(dm, hy_id, FindEarlierPayment(dm, bill.key));
+    const std::optional<CheckoutMember> found =
+        ReadCheckoutMember(dm, hy_id, FindEarlierPayment(dm, bill.key));
     if (!found) return;
     member = found;
     guest_name = member->mingcheng;
@@ -78,9 +81,11 @@ void Checkout::ClearMember() {
     sheet.ClearMemberPrices();
 }
 
-std::optional<CheckoutMember> ReadCheckoutMember(Tdm& dm, int hy_id, const std::optional<EarlierPayment>& undone) {
+std::optional<CheckoutMember> ReadCheckoutMember(Tdm& dm, int hy_id,
+                                                 const std::optional<EarlierPayment>& undone) {
     const std::optional<Row> row = dm.db.First(
-        "select hy.*, hycard.id as hycard_id, hycard.kaleixing, hycard.jifen as hycard_jifen, hycard.jifencz, "
+        "select hy.*, hycard.id as hycard_id, hycard.kaleixing, hycard.jifen as hycard_jifen, "
+        "hycard.jifencz, "
         "coalesce(hycard.spdz, 1) as spdz, hycard.sfhymoney "
         "from hy left join hycard on hycard.id = hy.cardkindno where hy.id = ?",
         {hy_id});
@@ -121,7 +126,8 @@ bool DiscountNeedsPassword(Tdm& dm, double amount) {
                       {kPassword, kReverseCheckout, kBillDiscount, kFreeAmount})) {
         throw Refusal("请先设置结账优惠密码。");
     }
-    return OperationPassword(dm.db, kBillDiscount) && amount > ToNumber(ReadSetting(dm.db, kFreeAmount).value_or("0"));
+    return OperationPassword(dm.db, kBillDiscount) &&
+           amount > ToNumber(ReadSetting(dm.db, kFreeAmount).value_or("0"));
 }
 
 }  // namespace mensaro

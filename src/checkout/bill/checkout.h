@@ -44,8 +44,10 @@ struct Checkout {
 };
 
 // Nothing when there is no such member.
-std::optional<CheckoutMember> ReadCheckoutMember(Tdm& dm, int hy_id, const std::optional<EarlierPayment>& undone = {});
-// The members in use whose name, card number, initials or phone contain the text: id, cardno, mingcheng, pinyin.
+std::optional<CheckoutMember> ReadCheckoutMember(Tdm& dm, int hy_id,
+                                                 const std::optional<EarlierPayment>& undone = {});
+// The members in use whose name, card number, initials or phone contain the text: id, cardno, mingcheng,
+// pinyin.
 Rows SearchCheckoutMembers(Tdm& dm, const QString& text);
 
 // The names of the kinds of vouchers.

@@ -34,7 +34,8 @@ private:
     }
 
     int WriteRecord(const std::optional<EarlierPayment>& earlier) const {
-        Row record = PaymentRecordColumns(checkout_, payment_).With({{"jzriqi", now_}, {"portName", dm_.Settings1.portName}});
+        Row record = PaymentRecordColumns(checkout_, payment_)
+                         .With({{"jzriqi", now_}, {"portName", dm_.Settings1.portName}});
         // A record that a handover has marked already comes before the next one as a repayment.
         if (checkout_.SettlingCreditBill() || (earlier && earlier->handed_over))
             record.Set("IsGZUpload", kRepaymentPending);
@@ -42,16 +43,19 @@ private:
     }
 
     void WriteBill(const Row& header, int gscc_id) const {
-        Row bill = PaidBillColumns(checkout_, payment_).With({{"gscc_id", gscc_id}, {"kdren", dm_.LoginUser.name}});
+        Row bill =
+            PaidBillColumns(checkout_, payment_).With({{"gscc_id", gscc_id}, {"kdren", dm_.LoginUser.name}});
         if (!IsSet(header.Time("jssj"))) bill.Set("jssj", now_);
         if (header.Int("jsr_id") != 0) {
             const CommissionSettings& rule = dm_.Commission;
             const double taken = payment_.tender.Total() - payment_.zljine;
-            bill.Set("jsr_tcfs", rule.JsrTcFs).Set("jsr_tc", RoundTo(rule.JsrTcFs ? rule.JsrTcZ : taken * rule.JsrTcZ / 100));
+            bill.Set("jsr_tcfs", rule.JsrTcFs)
+                .Set("jsr_tc", RoundTo(rule.JsrTcFs ? rule.JsrTcZ : taken * rule.JsrTcZ / 100));
         }
         dm_.db.Update(key_.Table(), key_.Id(), bill);
         if (key_.IsMerged())
-            dm_.db.ExecSql("update xs set djzt = ?, gscc_id = ? where union_id = ?", {bill["djzt"], gscc_id, key_.Id()});
+            dm_.db.ExecSql("update xs set djzt = ?, gscc_id = ? where union_id = ?",
+                           {bill["djzt"], gscc_id, key_.Id()});
     }
 
     void WriteLines() const {
@@ -59,21 +63,34 @@ private:
         for (const CheckoutLine& line : checkout_.bill.lines) stored[line.id] = line;
         for (const CheckoutLine& line : checkout_.sheet.Lines()) {
             if (stored.take(line.id) == line) continue;
-            const Row prices = {{"danjia", line.danjia},     {"ydanjia", line.ydanjia},   {"ishyMoney", line.ishyMoney},
-                                {"shuliang", line.shuliang}, {"spzhekou", line.spzhekou}, {"hyzhekou", line.hyzhekou},
-                                {"zhekou", line.zhekou},     {"jine", line.jine},         {"ticheng", line.ticheng}};
+            const Row prices = {
+                {"danjia", line.danjia},     {"ydanjia", line.ydanjia},   {"ishyMoney", line.ishyMoney},
+                {"shuliang", line.shuliang}, {"spzhekou", line.spzhekou}, {"hyzhekou", line.hyzhekou},
+                {"zhekou", line.zhekou},     {"jine", line.jine},         {"ticheng", line.ticheng}};
             dm_.db.Save("xsc", line.id, line.id != 0 ? prices : prices.With(TopUpColumns(line)));
         }
         for (const CheckoutLine& dropped_top_up : stored) dm_.db.Delete("xsc", dropped_top_up.id);
-        dm_.db.ExecSql("update xsc set isprint = 0 where xs_id in (select id from xs where " + key_.Members() + ")",
-                       {key_.Id()});
+        dm_.db.ExecSql(
+            "update xsc set isprint = 0 where xs_id in (select id from xs where " + key_.Members() + ")",
+            {key_.Id()});
     }
 
     Row TopUpColumns(const CheckoutLine& line) const {
-        return {{"xs_id", line.xs_id}, {"union_id", key_.union_id}, {"sp_id", line.sp_id}, {"zy_id", line.zy_id},
-                {"zy_mingcheng", line.zy_mingcheng}, {"sp_mingcheng", line.sp_mingcheng}, {"sp_danwei", ""},
-                {"sp_dbsp", 0}, {"sp_sfzdxf", 1}, {"sp_jzticheng", 0}, {"sp_tcfs", CommissionKind::None},
-                {"yg_id", 0}, {"zt", ""}, {"bz", ""}, {"xfriqi", now_}};
+        return {{"xs_id", line.xs_id},
+                {"union_id", key_.union_id},
+                {"sp_id", line.sp_id},
+                {"zy_id", line.zy_id},
+                {"zy_mingcheng", line.zy_mingcheng},
+                {"sp_mingcheng", line.sp_mingcheng},
+                {"sp_danwei", ""},
+                {"sp_dbsp", 0},
+                {"sp_sfzdxf", 1},
+                {"sp_jzticheng", 0},
+                {"sp_tcfs", CommissionKind::None},
+                {"yg_id", 0},
+                {"zt", ""},
+                {"bz", ""},
+                {"xfriqi", now_}};
     }
 
     double Rebate() const { return checkout_.sheet.Rules().GivesRebate() ? RoundTo(payment_.fanquan) : 0; }
@@ -104,17 +121,20 @@ private:
         const bool clean = !closed_before && rule.jzhzt != table_state::kFree;
         dm_.db.ExecSql(
             "update zy set zhuangtai = ?, qlsj = ?, kssj = ?, jssj = ?, hbzdh = 0, zdh = 0, rs = 0, tsdc = 0 "
-            "where zdh in (select id from xs where " + key_.Members() + ")",
+            "where zdh in (select id from xs where " +
+                key_.Members() + ")",
             {clean ? table_state::kCleaning : table_state::kFree,
-             clean && rule.isAutoKX ? now_.addSecs(60 * rule.AutoKXSJ) : UnsetTime(), UnsetTime(), UnsetTime(), key_.Id()});
+             clean && rule.isAutoKX ? now_.addSecs(60 * rule.AutoKXSJ) : UnsetTime(), UnsetTime(),
+             UnsetTime(), key_.Id()});
     }
 
     void NotifyMember() const {
         const CheckoutMember member = *ReadCheckoutMember(dm_, checkout_.member->id);
         if (member.dianhua.isEmpty()) return;
         const CheckoutTotals totals = checkout_.sheet.Totals();
-        const Value all_rebates = dm_.db.Scalar("select sum(czmoney) from hychongmoney where hybianhao = ? and shuoming in (?, ?)",
-                                                {member.id, movement_kind::kRebate, movement_kind::kCouponChange});
+        const Value all_rebates =
+            dm_.db.Scalar("select sum(czmoney) from hychongmoney where hybianhao = ? and shuoming in (?, ?)",
+                          {member.id, movement_kind::kRebate, movement_kind::kCouponChange});
         QueueEventSms(dm_, sms_event::kCheckout, member.dianhua,
                       {{"会员姓名", member.mingcheng},
                        {"会员卡号", member.cardno},
@@ -141,7 +161,8 @@ private:
 
 void CommitCheckout(Tdm& dm, const Checkout& checkout, const PendingPayment& payment) {
     const CheckoutMode mode = checkout.sheet.Mode();
-    if (mode == CheckoutMode::OnAccount && !dm.LoginUser.May(Right::PayOnAccount)) throw Refusal("您没有挂账的权限");
+    if (mode == CheckoutMode::OnAccount && !dm.LoginUser.May(Right::PayOnAccount))
+        throw Refusal("您没有挂账的权限");
     if (mode == CheckoutMode::Free && !dm.LoginUser.May(Right::WaiveBill)) throw Refusal("您没有免单的权限");
     if (std::min({payment.jifen, payment.fanquan, payment.fapiao}) < 0) throw Refusal("请填写正确的支付金额");
 

@@ -58,7 +58,8 @@ double PointsRate::Points(double amount) const {
                                                      : RoundTo(points);
 }
 
-CheckoutSheet::CheckoutSheet(CheckoutLines lines, QList<TZDXF> minimum_charges, double deposit, CheckoutRules rules)
+CheckoutSheet::CheckoutSheet(CheckoutLines lines, QList<TZDXF> minimum_charges, double deposit,
+                             CheckoutRules rules)
     : lines_(std::move(lines)),
       minimum_charges_(std::move(minimum_charges)),
       deposit_(RoundTo(deposit)),
@@ -117,7 +118,9 @@ void CheckoutSheet::DiscountLine(int index, double rate) {
 
 void CheckoutSheet::RecalcMinimumCharge() {
     for (const TZDXF& table : minimum_charges_) {
-        const auto is_top_up = [&](const CheckoutLine& line) { return line.xs_id == table.BillRowId && line.IsTopUp(); };
+        const auto is_top_up = [&](const CheckoutLine& line) {
+            return line.xs_id == table.BillRowId && line.IsTopUp();
+        };
         const auto counts = [&](const CheckoutLine& line) {
             return line.xs_id == table.BillRowId && !line.IsTopUp() && !line.sp_sfzdxf;
         };

@@ -18,14 +18,16 @@ PendingPayment PaymentOf(const CheckoutSheet& sheet, const Tender& tender) {
                                    tender.yinhangka, tender.chuzhika, payment.zljine});
     if (least < 0) throw Refusal(kWrongAmount);
     // The deposit of a bill on account waits for the day the bill is settled.
-    if (sheet.Mode() != CheckoutMode::OnAccount) payment.tender.xianjin = RoundTo(tender.xianjin + sheet.Deposit());
+    if (sheet.Mode() != CheckoutMode::OnAccount)
+        payment.tender.xianjin = RoundTo(tender.xianjin + sheet.Deposit());
     return payment;
 }
 
 }  // namespace
 
 PendingPayment PendingPayment::Cash(const Checkout& checkout, double paid) {
-    return PaymentOf(checkout.sheet, {.xianjin = checkout.sheet.Mode() == CheckoutMode::Pay ? RoundTo(paid) : 0});
+    return PaymentOf(checkout.sheet,
+                     {.xianjin = checkout.sheet.Mode() == CheckoutMode::Pay ? RoundTo(paid) : 0});
 }
 
 PendingPayment PendingPayment::MemberCard(const Checkout& checkout) {
@@ -52,8 +54,10 @@ void RequireFunds(const std::optional<CheckoutMember>& member, const Tender& ten
     if (tender.chuzhika <= 0 && tender.DianZiQuan <= 0) return;
     if (!member) throw Refusal("请选择会员卡");
     if (!member->card.Usable) throw Refusal("该卡暂停使用");
-    if (tender.chuzhika > std::max(0.0, member->Spendable())) throw Refusal("储值卡金额不足，请填写相应的金额");
-    if (tender.DianZiQuan > std::max(0.0, member->DianZiQuan)) throw Refusal("电子券金额不足，请填写相应的金额");
+    if (tender.chuzhika > std::max(0.0, member->Spendable()))
+        throw Refusal("储值卡金额不足，请填写相应的金额");
+    if (tender.DianZiQuan > std::max(0.0, member->DianZiQuan))
+        throw Refusal("电子券金额不足，请填写相应的金额");
 }
 
 Row PaymentRecordColumns(const Checkout& checkout, const PendingPayment& payment) {

@@ -12,7 +12,9 @@ struct ReceiptSource {
 };
 
 QString TemplateName(const Txtsz1& settings) {
-    return settings.ZhangDanYangShi == 0 ? "结账单A4" : settings.ZhangDanYangShi == 1 ? "结账打印" : "结账单58";
+    return settings.ZhangDanYangShi == 0   ? "结账单A4"
+           : settings.ZhangDanYangShi == 1 ? "结账打印"
+                                           : "结账单58";
 }
 
 // The same dish at the same price is one row.
@@ -21,13 +23,15 @@ Rows MergedLines(const CheckoutLines& lines) {
     for (const CheckoutLine& line : lines) {
         if (line.IsReturned()) continue;
         const Row row = CheckoutLineRow(line).With({{"sp_dbsp", line.sp_dbsp}});
-        const auto same = std::ranges::find_if(
-            rows, [&](const Row& other) { return other.Int("sp_id") == line.sp_id && other.Number("danjia") == line.danjia; });
+        const auto same = std::ranges::find_if(rows, [&](const Row& other) {
+            return other.Int("sp_id") == line.sp_id && other.Number("danjia") == line.danjia;
+        });
         if (same == rows.end()) {
             rows << row;
             continue;
         }
-        for (const char* sum : {"shuliang", "jine", "ysjine"}) same->Set(sum, same->Number(sum) + row.Number(sum));
+        for (const char* sum : {"shuliang", "jine", "ysjine"})
+            same->Set(sum, same->Number(sum) + row.Number(sum));
     }
     return rows;
 }
@@ -60,7 +64,10 @@ QString Joined(const Rows& tables, const char* field) {
 
 Row MemberVariables(const std::optional<CheckoutMember>& member) {
     if (!member) return {{"卡号", ""}, {"余额", ""}, {"可用积分", ""}, {"会员名称", ""}};
-    return {{"卡号", member->cardno}, {"余额", member->ye}, {"可用积分", member->jifen}, {"会员名称", member->mingcheng}};
+    return {{"卡号", member->cardno},
+            {"余额", member->ye},
+            {"可用积分", member->jifen},
+            {"会员名称", member->mingcheng}};
 }
 
 Report BuildReceipt(Tdm& dm, const ReceiptSource& source) {
@@ -101,7 +108,8 @@ Report BuildReceipt(Tdm& dm, const ReceiptSource& source) {
                            {"本次积分", header.Number("jifen")},
                            {"本次返券", paid("fanquan")},
                            {"本次发票", paid("fapiao")}};
-    return {TemplateName(dm.Settings1), variables.With(MemberVariables(source.member)), {{kMainDataset, lines}}};
+    return {
+        TemplateName(dm.Settings1), variables.With(MemberVariables(source.member)), {{kMainDataset, lines}}};
 }
 
 ReceiptSource StoredSource(Tdm& dm, WholeBill key) {
@@ -113,7 +121,8 @@ ReceiptSource StoredSource(Tdm& dm, WholeBill key) {
 }  // namespace
 
 Report PrePrintReceipt(Tdm& dm, const Checkout& checkout, const PendingPayment& draft) {
-    ReceiptSource source{checkout.bill, {{"fanquan", draft.fanquan}, {"fapiao", draft.fapiao}}, checkout.member};
+    ReceiptSource source{
+        checkout.bill, {{"fanquan", draft.fanquan}, {"fapiao", draft.fapiao}}, checkout.member};
     source.bill.lines = checkout.sheet.Lines();
     source.bill.header = source.bill.header.With(PaidBillColumns(checkout, draft));
     source.bill.header.Set("zljine", checkout.sheet.Change(draft.zfjine));
@@ -127,7 +136,8 @@ void PrePrintBill(Tdm& dm, int xs_id) {
     const Checkout checkout = Checkout::OfTable(dm, xs_id);
     const CheckoutTotals totals = checkout.sheet.Totals();
     dm.display.Show(FormatNumber(totals.due));
-    dm.Print(PrePrintReceipt(dm, checkout, {.jifen = totals.points, .fanquan = totals.rebate}), dm.Settings1.qiantaiPrint, 1);
+    dm.Print(PrePrintReceipt(dm, checkout, {.jifen = totals.points, .fanquan = totals.rebate}),
+             dm.Settings1.qiantaiPrint, 1);
 }
 
 void PrintPaidReceipt(Tdm& dm, WholeBill bill) {

@@ -65,16 +65,23 @@ bool StoredBill::SameAs(const StoredBill& other) const {
         const QStringList state = {"id", "zy_id", "union_id", "djzt", "gscc_id", "yufjine", "zdxf"};
         return a.Only(state) == b.Only(state);
     };
-    return State() == other.State() && std::ranges::equal(tables, other.tables, same_state) && lines == other.lines;
+    return State() == other.State() && std::ranges::equal(tables, other.tables, same_state) &&
+           lines == other.lines;
 }
 
 Row CheckoutLineRow(const CheckoutLine& line) {
-    return {{"sp_id", line.sp_id},       {"zy_mingcheng", line.zy_mingcheng},
-            {"sp_zbianhao", line.zbianhao}, {"sp_mingcheng", line.sp_mingcheng},
-            {"sp_danwei", line.sp_danwei}, {"shuliang", line.shuliang},
-            {"ysdanjia", line.ysdanjia}, {"danjia", line.danjia},
-            {"zhekou", line.zhekou},     {"ysjine", line.ysjine()},
-            {"jine", line.jine},         {"qtzt", line.qtzt}};
+    return {{"sp_id", line.sp_id},
+            {"zy_mingcheng", line.zy_mingcheng},
+            {"sp_zbianhao", line.zbianhao},
+            {"sp_mingcheng", line.sp_mingcheng},
+            {"sp_danwei", line.sp_danwei},
+            {"shuliang", line.shuliang},
+            {"ysdanjia", line.ysdanjia},
+            {"danjia", line.danjia},
+            {"zhekou", line.zhekou},
+            {"ysjine", line.ysjine()},
+            {"jine", line.jine},
+            {"qtzt", line.qtzt}};
 }
 
 Rows CheckoutLineRows(const CheckoutLines& lines) {

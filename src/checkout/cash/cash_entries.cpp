@@ -6,9 +6,10 @@ namespace mensaro {
 namespace {
 
 Rows Entries(Tdm& dm, const Where& where) {
-    return dm.db.OpenQuery("select gsqtsz.*, yg.mingcheng as ywymc from gsqtsz left join yg on yg.id = gsqtsz.yg_id" +
-                               where.Sql() + " order by gsqtsz.id",
-                           where.Parameters());
+    return dm.db.OpenQuery(
+        "select gsqtsz.*, yg.mingcheng as ywymc from gsqtsz left join yg on yg.id = gsqtsz.yg_id" +
+            where.Sql() + " order by gsqtsz.id",
+        where.Parameters());
 }
 
 // Between the amount as people say it and as it is stored, either way.

@@ -8,17 +8,44 @@ namespace {
 constexpr char kMinuteFormat[] = "yyyy-MM-dd HH:mm";
 
 // A template's variable, and its column of jjb.
-constexpr std::pair<const char*, const char*> kVariables[] = {
-    {"交办时间", "jbsj"}, {"收银端", "portName"}, {"交办员工", "jiaobanren"}, {"接班员工", "jiebanren"}, {"备注", "bz"},
-    {"会员办卡收入", "hybksr"}, {"会员充值收入", "hyczsr"}, {"其它收入", "qtsr"}, {"其它支出", "qtzc"},
-    {"预订台位收入", "twydsr"}, {"公司退货收入", "jhth"}, {"公司进货支出", "jh"}, {"进货还款支出", "jhhkz"},
-    {"退货收款收入", "thhkz"}, {"原材料进货", "ycljh"}, {"原材料退货", "yclth"}, {"原材料进货还款支出", "ycljhhkz"},
-    {"原材料退货收款收入", "yclthhkz"}, {"销售收入", "xs"}, {"现金结账", "xsxianjin"}, {"银行卡结账", "xsyinhangka"},
-    {"会员卡结账", "hycard"}, {"代金券结账", "xsdaijinquan"}, {"代金券结账面值", "xsdaijinquanmz"}, {"挂账金额", "GuaZhang"},
-    {"免单金额", "MianDan"}, {"优惠金额", "YouHui"}, {"挂账现金结账", "gzxianjin"}, {"挂账银行卡结账", "gzyinhangka"},
-    {"挂账会员卡结账", "gzhycard"}, {"挂账代金券结账", "gzdaijinquan"}, {"挂账代金券结账面值", "gzdaijinquanmz"},
-    {"挂账免单金额", "gzMianDan"}, {"挂账优惠金额", "gzYouHui"}, {"现金总额", "zje"}, {"上次预留资金", "scylzj"},
-    {"交班金额", "jbjine"}, {"店内预留金额", "yljine"}};
+constexpr std::pair<const char*, const char*> kVariables[] = {{"交办时间", "jbsj"},
+                                                              {"收银端", "portName"},
+                                                              {"交办员工", "jiaobanren"},
+                                                              {"接班员工", "jiebanren"},
+                                                              {"备注", "bz"},
+                                                              {"会员办卡收入", "hybksr"},
+                                                              {"会员充值收入", "hyczsr"},
+                                                              {"其它收入", "qtsr"},
+                                                              {"其它支出", "qtzc"},
+                                                              {"预订台位收入", "twydsr"},
+                                                              {"公司退货收入", "jhth"},
+                                                              {"公司进货支出", "jh"},
+                                                              {"进货还款支出", "jhhkz"},
+                                                              {"退货收款收入", "thhkz"},
+                                                              {"原材料进货", "ycljh"},
+                                                              {"原材料退货", "yclth"},
+                                                              {"原材料进货还款支出", "ycljhhkz"},
+                                                              {"原材料退货收款收入", "yclthhkz"},
+                                                              {"销售收入", "xs"},
+                                                              {"现金结账", "xsxianjin"},
+                                                              {"银行卡结账", "xsyinhangka"},
+                                                              {"会员卡结账", "hycard"},
+                                                              {"代金券结账", "xsdaijinquan"},
+                                                              {"代金券结账面值", "xsdaijinquanmz"},
+                                                              {"挂账金额", "GuaZhang"},
+                                                              {"免单金额", "MianDan"},
+                                                              {"优惠金额", "YouHui"},
+                                                              {"挂账现金结账", "gzxianjin"},
+                                                              {"挂账银行卡结账", "gzyinhangka"},
+                                                              {"挂账会员卡结账", "gzhycard"},
+                                                              {"挂账代金券结账", "gzdaijinquan"},
+                                                              {"挂账代金券结账面值", "gzdaijinquanmz"},
+                                                              {"挂账免单金额", "gzMianDan"},
+                                                              {"挂账优惠金额", "gzYouHui"},
+                                                              {"现金总额", "zje"},
+                                                              {"上次预留资金", "scylzj"},
+                                                              {"交班金额", "jbjine"},
+                                                              {"店内预留金额", "yljine"}};
 
 Row Variables(const Row& jjb) {
     Row variables;
@@ -27,16 +54,23 @@ Row Variables(const Row& jjb) {
 }
 
 Row PreviousHandover(Tdm& dm) {
-    return dm.db.First("select * from jjb where portName = ? order by id desc limit 1", {dm.Settings1.portName}).value_or(Row());
+    return dm.db
+        .First("select * from jjb where portName = ? order by id desc limit 1", {dm.Settings1.portName})
+        .value_or(Row());
 }
 
 Row CountTablesAndBills(Tdm& dm, const QDateTime& since) {
     const QDateTime closed_since = std::max(since, UnsetTime().addDays(1));
     // The members of a merged bill are closed when their header is.
     const int closed =
-        dm.db.Scalar("select count(*) from xs where jssj >= ? and coalesce(union_id, 0) = 0", {closed_since}).Int() +
-        dm.db.Scalar("select count(*) from \"union\" u join xs on xs.union_id = u.id where u.jssj >= ? and u.djzt <> ?",
-                     {closed_since, BillState::Open}).Int();
+        dm.db.Scalar("select count(*) from xs where jssj >= ? and coalesce(union_id, 0) = 0", {closed_since})
+            .Int() +
+        dm.db
+            .Scalar(
+                "select count(*) from \"union\" u join xs on xs.union_id = u.id where u.jssj >= ? and u.djzt "
+                "<> ?",
+                {closed_since, BillState::Open})
+            .Int();
     return {{"开单总数", dm.db.Scalar("select count(*) from xs where kssj >= ?", {since})},
             {"已结账数", closed},
             {"未结账数", dm.db.Scalar("select count(*) from zy where zhuangtai = ?", {table_state::kOpen})}};

@@ -6,8 +6,8 @@
 namespace mensaro {
 
 struct ShiftTotals {
-    // Marks the counted rows with the handover's id, inside the caller's transaction. Refuses when one of them
-    // has been marked, changed or deleted since it was counted.
+    // Marks the counted rows with the handover's id, inside the caller's transaction. Refuses when one of
+    // them has been marked, changed or deleted since it was counted.
     void MarkCounted(Tdm& dm, int jjb_id) const;
 
     Row sums;  // by the columns of jjb

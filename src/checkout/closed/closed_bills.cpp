@@ -4,11 +4,14 @@ namespace mensaro {
 namespace {
 
 Rows ListBills(Tdm& dm, const Where& where) {
-    Rows bills = dm.db.OpenQuery(QString("select b.*, gscc.portName as port from %1 b left join gscc on gscc.id = b.gscc_id").arg(kBills) +
-                                     where.Sql() + " order by b.jssj desc, b.gscc_id desc",
-                                 where.Parameters());
+    Rows bills = dm.db.OpenQuery(
+        QString("select b.*, gscc.portName as port from %1 b left join gscc on gscc.id = b.gscc_id")
+                .arg(kBills) +
+            where.Sql() + " order by b.jssj desc, b.gscc_id desc",
+        where.Parameters());
     for (Row& bill : bills) {
-        if (bill.IsNull("port") || bill.Text("port") == kHandheldTill) bill.Set("port", dm.Settings1.portName);
+        if (bill.IsNull("port") || bill.Text("port") == kHandheldTill)
+            bill.Set("port", dm.Settings1.portName);
         bill = bill.Without({"id"});
     }
     return bills;

@@ -26,11 +26,19 @@ void Reopen(Tdm& dm, WholeBill bill, BillState state) {
     RequireReversible(dm, bill, state);
     RequireFreeTables(dm, bill);
     if (bill.IsMerged()) dm.db.Update("union", bill.Id(), {{"djzt", BillState::Open}});
-    for (const Row& xs : dm.db.OpenQuery("select * from xs where " + bill.Members() + " order by id", {bill.Id()})) {
-        dm.db.Update("xs", xs.Id(), {{"djzt", BillState::Open}, {"gscc_id", -xs.Int("gscc_id")}, {"jssj", UnsetTime()}});
+    for (const Row& xs :
+         dm.db.OpenQuery("select * from xs where " + bill.Members() + " order by id", {bill.Id()})) {
+        dm.db.Update("xs", xs.Id(),
+                     {{"djzt", BillState::Open}, {"gscc_id", -xs.Int("gscc_id")}, {"jssj", UnsetTime()}});
         dm.db.Update("zy", xs.Int("zy_id"),
-                     {{"zhuangtai", table_state::kOpen}, {"kssj", xs["kssj"]}, {"jssj", UnsetTime()}, {"qlsj", UnsetTime()},
-                      {"hbzdh", bill.union_id}, {"zdh", xs.Id()}, {"rs", xs.Int("rs")}, {"tsdc", 0}});
+                     {{"zhuangtai", table_state::kOpen},
+                      {"kssj", xs["kssj"]},
+                      {"jssj", UnsetTime()},
+                      {"qlsj", UnsetTime()},
+                      {"hbzdh", bill.union_id},
+                      {"zdh", xs.Id()},
+                      {"rs", xs.Int("rs")},
+                      {"tsdc", 0}});
     }
 }
 
@@ -39,8 +47,10 @@ void Reopen(Tdm& dm, WholeBill bill, BillState state) {
 void RequireReversible(Tdm& dm, WholeBill bill, BillState state) {
     const std::optional<Row> header = dm.db.Find(bill.Table(), bill.Id());
     if (!header || (*header)["djzt"] != Value(state)) throw Refusal("账单的状态已经改变\n操作失败");
-    if (state == BillState::Settled) RequireOwnOpenPayment(dm, dm.db.Find("gscc", header->Int("gscc_id")).value_or(Row()));
-    if (dm.db.Exists("select 1 from xs join xsc on xsc.xs_id = xs.id where " + bill.Members() + " and xsc.ispandian > 0",
+    if (state == BillState::Settled)
+        RequireOwnOpenPayment(dm, dm.db.Find("gscc", header->Int("gscc_id")).value_or(Row()));
+    if (dm.db.Exists("select 1 from xs join xsc on xsc.xs_id = xs.id where " + bill.Members() +
+                         " and xsc.ispandian > 0",
                      {bill.Id()})) {
         throw Refusal("该销售单据的明细商品已经进行过原材料库存盘点，不能反结账");
     }

@@ -12,7 +12,8 @@ std::optional<Row> CreditedRebate(Tdm& dm, const Row& record) {
     return dm.db.First(
         "select hybianhao, hycardno, cardkindno, sfmoney, czmoney, shuoming, bz, fkfangshi from hychongmoney "
         "where hybianhao = ? and shuoming = ? and czmoney = ? and riqi between ? and ? order by id desc",
-        {record["hy_id"], movement_kind::kRebate, record["fanquan"], paid, paid.addSecs(kLongestCommitSeconds)});
+        {record["hy_id"], movement_kind::kRebate, record["fanquan"], paid,
+         paid.addSecs(kLongestCommitSeconds)});
 }
 
 }  // namespace
