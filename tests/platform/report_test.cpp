@@ -1,0 +1,111 @@
+#include <QTextEdit>
+
+#include "platform/report/report_template.h"
+#include "platform/report/ui/designer_window.h"
+#include "support/driver.h"
+
+namespace mensaro {
+namespace {
+
+constexpr char kPage[] = R"(<h2>[店名]</h2><p>[Date] [Time] [不认识的]</p>
+<table class="list" width="100%" border="1">
+<thead><tr><th width="16%">序号</th><th width="54%">菜名</th><th>金额</th></tr></thead>
+<tr><td>[Line]</td><td>[lines."name"]</td><td align="right">[lines."jine":0.00]</td></tr>
+<tr><td colspan="2">合计 [COUNT(lines)] 项</td><td align="right">[SUM(lines."jine"):0.00]</td></tr>
+<tr><td colspan="2">优惠</td><td align="right">[优惠:0.00?]</td></tr>
+</table><p>开台 [开台:minute] 首项 [FIRST(lines."jine")]</p>)";
+
+class Reports : public WindowTest {
+protected:
+    void Ship(Paper paper) { ReportTemplate{paper, 1, kPage}.Save(dm.TemplatePath("试印")); }
+    QString Printed() {
+        dm.Print(report, "前台");
+        return printers.jobs.last().Text();
+    }
+
+    Report report = {"试印",
+                     {{"店名", "<b>好味</b>&[优惠]"}, {"优惠", 0}, {"开台", now}},
+                     {{"Lines", {{{"name", "米饭"}, {"jine", 2.5}}, {{"name", "茶"}, {"jine", 10}}}}}};
+};
+
+TEST_F(Reports, PlaceholdersAreFilledAndValuesStayText) {
+    Ship(Paper::A4);
+    EXPECT_EQ(Printed().simplified(),
+              "<b>好味</b>&[优惠] 2026-03-18 12:30:00 序号 菜名 金额 1 米饭 2.50 2 茶 10.00 合计 2 项 12.50 "
+              "开台 2026-03-18 12:30 首项 2.5 第 1 页 / 共 1 页");
+    report.variables.Set("优惠", 3);
+    report.datasets.clear();
+    EXPECT_THAT(Printed().simplified(), Has("金额 合计 0 项 0.00 优惠 3.00"));
+}
+
+TEST_F(Reports, ARollIsOnePageThatWrapsLongNamesAndA4RepeatsItsTitles) {
+    report.datasets["Lines"] << Rows(120, {{"name", "招牌秘制蒜蓉粉丝蒸大连鲜鲍鱼配时令蔬菜"}, {"jine", 88}});
+    Ship(Paper::Roll58);
+    const QString roll = Printed();
+    EXPECT_EQ(roll.count('\f'), 1);
+    EXPECT_EQ(roll.count("蔬"), 120);
+    EXPECT_EQ(roll.count("88.00"), 120);
+
+    Ship(Paper::A4);
+    const QString list = Printed();
+    EXPECT_GT(list.count('\f'), 2);
+    EXPECT_EQ(list.count("序号 菜名 金额"), list.count('\f'));
+    EXPECT_EQ(list.count("88.00"), 120);
+    printers.jobs.last().Screenshot();
+}
+
+TEST_F(Reports, FailuresNameTheFileOrThePrinter) {
+    EXPECT_REFUSED(dm.Print(report, "前台"), "试印.fr3");
+    for (const char* damaged : {"", "<?xml version=\"1.0\"?>", "<!-- report paper=B5 copies=1 -->", "<!-- report paper=A4 copies=1 -->\xFF\xFE!"}) {
+        WriteFile(dm.TemplatePath("试印"), damaged);
+        EXPECT_REFUSED(dm.Print(report, "前台"), "试印.fr3");
+    }
+    Ship(Paper::Roll80);
+    EXPECT_REFUSED(SystemPrinters(dm.Path("pdf")).Print(dm.Prepare(report), "不存在的"), "找不到打印机：不存在的");
+}
+
+TEST_F(Reports, ThePdfPrinterNumbersItsFilesAcrossRunsAndPrintsCopies) {
+    Ship(Paper::Roll80);
+    Printout printout = dm.Prepare(report);
+    SystemPrinters(dm.Path("pdf")).Print(printout, kPdfPrinter);
+    printout.copies = 2;
+    SystemPrinters(dm.Path("pdf")).Print(printout, kPdfPrinter);
+    EXPECT_EQ(PdfText(dm.Path("pdf/00001-试印.pdf")).count("米饭"), 1);
+    EXPECT_EQ(PdfText(dm.Path("pdf/00002-试印.pdf")).count("米饭"), 2);
+}
+
+TEST_F(Reports, TheDesignerEditsPreviewsAndSaves) {
+    Ship(Paper::A4);
+    const QString before = Printed();
+    Open<DesignerWindow>(dm, report);
+    Click("保存");
+    EXPECT_EQ(Printed(), before);
+
+    Press(Qt::Key_Tab);
+    Click("靠左");
+    Press(Qt::Key_End, Qt::ControlModifier);
+    TypeText("\n欢迎再来");
+    DoubleClickItem("placeholders", "[优惠]");
+    Click("居中");
+    ASSERT_TRUE(Find<QTextEdit>("page").find("名]", QTextDocument::FindBackward));  // half a placeholder
+    Choose("size", "20");
+    Click("表格");
+    ChooseMenu("删除行");
+    ExpectMessage("请先把光标放到表格里");
+    ASSERT_TRUE(Find<QTextEdit>("page").find("序号"));
+    Click("表格");
+    ChooseMenu("删除列");
+    Screenshot();
+    Choose("paper", "80 毫米卷纸");
+    Click("预览");
+    Screenshot();
+    EXPECT_THAT(PrintPreview(printers), Has("欢迎再来0"));
+    Press(Qt::Key_Escape);
+    Answer("是否保存", true);
+
+    EXPECT_EQ(dm.Prepare(report).paper, Paper::Roll80);
+    EXPECT_THAT(Printed(), testing::AllOf(Has("好味"), Has("米饭 2.50"), Has("茶 10.00"), testing::Not(Has("序号"))));
+}
+
+}  // namespace
+}  // namespace mensaro
