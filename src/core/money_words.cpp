@@ -14,7 +14,8 @@ constexpr int kWanPlace = 6;
 // The digits of the amount's size, by place.
 QList<int> DigitsOf(double amount) {
     QList<int> digits;
-    for (const QChar digit : FormatMoney(std::abs(amount)).remove('.')) digits.prepend(digit.digitValue());
+    const QString text = FormatMoney(std::abs(amount)).remove('.');
+    for (const QChar digit : text) digits.prepend(digit.digitValue());
     if (digits.size() > kUnits.size() || digits.contains(-1)) throw Error("金额太大，无法转换成大写");
     return digits;
 }

@@ -32,7 +32,8 @@ TEST_P(CoreRules, BillNumbersFollowTheShopsRule) {
 
 TEST_P(CoreRules, DocumentNumbersGoOnFromTheHighestWellFormedOne) {
     EXPECT_EQ(NextDocumentNo(dm, "zbianhao", "jh", "JH"), "JH2603180001");
-    for (const char* number : {"JH2603189999", "JH26031810000", "JH260318补单", "YCLJH26031899999", "JH2603170042"}) {
+    for (const char* number :
+         {"JH2603189999", "JH26031810000", "JH260318补单", "YCLJH26031899999", "JH2603170042"}) {
         db.Insert("jh", {{"zbianhao", number}});
     }
     EXPECT_EQ(NextDocumentNo(dm, "zbianhao", "jh", "JH"), "JH26031810001");
@@ -48,7 +49,8 @@ TEST_P(CoreRules, TillsDrawingAtOnceNeverGetTheSameNumber) {
             tills.emplace_back([&] {
                 Tdm own(dm.Path(), dm.devices);
                 own.db.Open(db.Address());
-                for (int i = 0; i < kDraws; ++i) numbers << NextBillNo(own) << QString::number(NextDailyPrintNo(own));
+                for (int i = 0; i < kDraws; ++i)
+                    numbers << NextBillNo(own) << QString::number(NextDailyPrintNo(own));
             });
         }
     }
@@ -80,7 +82,9 @@ TEST_P(CoreRules, SettingsAreCompletedAndReadLeniently) {
 TEST_P(CoreRules, MealPeriodsMayWrapMidnightAndLeaveGaps) {
     EXPECT_EQ(dm.TimeBetween.PeriodName(10), "午餐段");
     EXPECT_EQ(dm.TimeBetween.PeriodName(5), "夜宵");
-    db.ExecSql("insert into canduan (begin1, end1, begin2, end2, begin3, end3, begin4, end4) values (7, 11, 11, 14, 17, 21, 21, 2)");
+    db.ExecSql(
+        "insert into canduan (begin1, end1, begin2, end2, begin3, end3, begin4, end4) values (7, 11, 11, 14, "
+        "17, 21, 21, 2)");
     dm.LoadMealPeriods();
     EXPECT_EQ(dm.TimeBetween.PeriodName(15), "餐段外");
     EXPECT_EQ(dm.TimeBetween.PeriodName(1), "夜宵");
@@ -96,15 +100,17 @@ TEST_P(CoreRules, LogsAndMessagesKeepTheirTextsWhole) {
     EXPECT_EQ(Count("sendSMS"), 0);
     dm.ini.Write("SMSInfo", {{"cz", true}, {"czinfo", "[会员姓名]#[未知]#[充值金额]"}});
     QueueEventSms(dm, sms_event::kTopUp, "13800000000", {{"会员姓名", "[充值金额]"}, {"充值金额", 500}});
-    EXPECT_THAT(Last("sendSMS"), HasFields(Row{{"info", "[充值金额]#[未知]#500"}, {"flag", "未发"}, {"riqi", now}}));
+    EXPECT_THAT(Last("sendSMS"),
+                HasFields(Row{{"info", "[充值金额]#[未知]#500"}, {"flag", "未发"}, {"riqi", now}}));
 }
 
 TEST_P(CoreRules, AnOlderDatabaseIsUpgradedAndASecondRunChangesNothing) {
-    for (const char* sql : {"drop table sendSMS", "alter table xsc drop column csname", "alter table hy drop column DianZiQuan",
-                            "alter table hy add column DaiJinQuan double precision", "alter table yg drop column ticheng",
-                            "alter table yg add column ticheng integer", "insert into yg (ticheng) values (5)",
-                            "insert into hy (DaiJinQuan) values (20), (null)", "insert into sp (IsTingYong) values (null)",
-                            "insert into \"union\" (gscc_id) values (7)", "insert into xs (union_id) values (3), (0)"}) {
+    for (const char* sql :
+         {"drop table sendSMS", "alter table xsc drop column csname", "alter table hy drop column DianZiQuan",
+          "alter table hy add column DaiJinQuan double precision", "alter table yg drop column ticheng",
+          "alter table yg add column ticheng integer", "insert into yg (ticheng) values (5)",
+          "insert into hy (DaiJinQuan) values (20), (null)", "insert into sp (IsTingYong) values (null)",
+          "insert into \"union\" (gscc_id) values (7)", "insert into xs (union_id) values (3), (0)"}) {
         db.ExecOnce(sql);
     }
     UpgradeSchema(dm);
@@ -124,7 +130,8 @@ TEST_P(CoreRules, AnOlderDatabaseIsUpgradedAndASecondRunChangesNothing) {
 }
 
 TEST_P(CoreRules, ClearingRestartsTheIdsAndIsAllOrNothing) {
-    for (const char* table : {"xs", "union", "diaoboc", "sp", "record"}) db.ExecSql("insert into " + TableName(table) + " default values");
+    for (const char* table : {"xs", "union", "diaoboc", "sp", "record"})
+        db.ExecSql("insert into " + TableName(table) + " default values");
     db.Insert("zy", {{"zhuangtai", "开单"}, {"zdh", 1}, {"rs", 4}});
     db.Insert("log", {{"name", "小李"}, {"qx", "全部"}});
     db.Update("log", 1, {{"password", "secret"}});
@@ -137,7 +144,8 @@ TEST_P(CoreRules, ClearingRestartsTheIdsAndIsAllOrNothing) {
     ClearBusinessData(dm);
     EXPECT_EQ(Count("xs") + Count("union") + Count("diaoboc"), 0);
     EXPECT_EQ(Count("sp"), 1);
-    EXPECT_THAT(Last("zy"), HasFields(Row{{"zhuangtai", "空闲"}, {"zdh", 0}, {"rs", 0}, {"kssj", UnsetTime()}}));
+    EXPECT_THAT(Last("zy"),
+                HasFields(Row{{"zhuangtai", "空闲"}, {"zdh", 0}, {"rs", 0}, {"kssj", UnsetTime()}}));
     EXPECT_EQ(db.Insert("xs", {{"rs", 1}}), 1);
     EXPECT_EQ(db.Insert("union", {{"rs", 1}}), 3);
 
@@ -148,9 +156,13 @@ TEST_P(CoreRules, ClearingRestartsTheIdsAndIsAllOrNothing) {
 }
 
 TEST_P(CoreRules, CardKindsFollowThePointsUpAndDown) {
-    db.InsertAll("hycard", {{{"kaleixing", "金卡"}, {"xiaxian", 5000}}, {{"kaleixing", "普卡"}, {"xiaxian", 100}}, {{"kaleixing", "银卡"}, {"xiaxian", 1000}}});
+    db.InsertAll("hycard", {{{"kaleixing", "金卡"}, {"xiaxian", 5000}},
+                            {{"kaleixing", "普卡"}, {"xiaxian", 100}},
+                            {{"kaleixing", "银卡"}, {"xiaxian", 1000}}});
     for (const auto& [points, follows] : {std::pair{1200, 1}, {5000, 1}, {999, 1}, {9000, 0}, {50, 1}}) {
-        db.Insert("hy", {{"jifen", points}, {"autoUpdateCardKind", follows}, {"cardkind", "银卡"}, {"cardkindno", 3}});
+        db.Insert(
+            "hy",
+            {{"jifen", points}, {"autoUpdateCardKind", follows}, {"cardkind", "银卡"}, {"cardkindno", 3}});
     }
     UpgradeMemberCardKinds(dm);
     EXPECT_EQ(Texts(All("hy"), "cardkind"), QStringList({"银卡", "金卡", "普卡", "银卡", "银卡"}));

@@ -119,7 +119,8 @@ TEST_F(StartUp, AServerGetsItsDatabaseAndThePasswordStaysOutOfTheSettings) {
     LogInAndNameTheShop();
 
     EXPECT_EQ(fresh.db.Scalar("select current_database()"), "dalvoren_mensaro");
-    EXPECT_THAT(QString(ReadFile(dm.Path("data/sys.ini"))), testing::Not(testing::AnyOf(Has("p;w"), Has("password"))));
+    EXPECT_THAT(QString(ReadFile(dm.Path("data/sys.ini"))),
+                testing::Not(testing::AnyOf(Has("p;w"), Has("password"))));
     EXPECT_FALSE(QFile::permissions(dm.Path("data/pgpass")) & (QFile::ReadGroup | QFile::ReadOther));
     Start();
     EXPECT_EQ(ui.TopName(), "Newlog_frm");
@@ -166,7 +167,8 @@ TEST_F(StartUp, TillsStartingAtOnceOnANewServerDoNotCollide) {
         }
     }
     EXPECT_THAT(outcomes, testing::Each("nothing thrown"));
-    EXPECT_EQ(Database(address).Scalar("select (select count(*) from log) + (select count(*) from xtsz1)"), 1 + 23);
+    EXPECT_EQ(Database(address).Scalar("select (select count(*) from log) + (select count(*) from xtsz1)"),
+              1 + 23);
 }
 
 }  // namespace

@@ -104,7 +104,9 @@ TEST_F(CoreWindows, TheOwnPasswordChangesOnlyAfterTheCurrentOneIsVerified) {
 
 TEST_F(CoreWindows, ThePasswordPromptGivesUpAfterElevenWrongTries) {
     std::optional<bool> passed;
-    const auto ask = [&] { Run([&] { passed = AskOperationPassword(dm, nullptr, protection::kOnAccount); }); };
+    const auto ask = [&] {
+        Run([&] { passed = AskOperationPassword(dm, nullptr, protection::kOnAccount); });
+    };
     WriteSettings(db, {{protection::kPassword, DigestPassword("888")}});
     ask();
     EXPECT_EQ(passed, true);
@@ -128,8 +130,9 @@ TEST_F(CoreWindows, TheUpgradeWizardAddsWhatIsMissingAndImportsTheRights) {
     Open<Tupdata_frm>(dm);
     Screenshot();
     Click("数据库升级向导：");
-    EXPECT_THAT(RightsCatalogue(dm), testing::ElementsAre(HasFields(Row{{"bianhao", 1}, {"pbianhao", 0}}),
-                                                          HasFields(Row{{"name", "仓库信息"}, {"pbianhao", 1}})));
+    EXPECT_THAT(RightsCatalogue(dm),
+                testing::ElementsAre(HasFields(Row{{"bianhao", 1}, {"pbianhao", 0}}),
+                                     HasFields(Row{{"name", "仓库信息"}, {"pbianhao", 1}})));
     Click("下一步-->");
     till.FailAt("create table");
     Click("开始升级");
@@ -144,7 +147,8 @@ TEST_F(CoreWindows, TheUpgradeWizardAddsWhatIsMissingAndImportsTheRights) {
 
 TEST_F(CoreWindows, TheAboutBoxOpensDespiteADamagedValue) {
     dm.ini.Write("OEM", "key", "k");
-    IniFile(dm.Path("softini.ini")).ReplaceSection("公司信息", {{"公司名称：", "103A17"}, {"电    话：", "103AZZ"}});
+    IniFile(dm.Path("softini.ini"))
+        .ReplaceSection("公司信息", {{"公司名称：", "103A17"}, {"电    话：", "103AZZ"}});
     Open<TAboutCompFrm>(dm);
     EXPECT_EQ(Text("Name") + " " + Text("Tel"), "AB A");
     Screenshot();

@@ -10,9 +10,17 @@ namespace {
 TEST(MoneyWords, SpellOutEveryDigitOrDropTheZeros) {
     EXPECT_EQ(MoneyToChineseUpper(1203.5), "壹仟贰佰零拾叁元伍角零分");
     EXPECT_EQ(MoneyToChineseUpper(-8), "负捌元零角零分");
-    const std::pair<double, const char*> cases[] = {
-        {1203.5, "壹仟贰佰零叁元伍角"}, {100, "壹佰元"}, {10000, "壹万元"}, {100000, "壹拾万元"}, {12.05, "壹拾贰元伍分"},
-        {10.1, "壹拾元壹角"}, {1001, "壹仟零壹元"}, {10010, "壹万零壹拾元"}, {0.5, "伍角"}, {0, "零元"}, {100000000, "壹亿元"}};
+    const std::pair<double, const char*> cases[] = {{1203.5, "壹仟贰佰零叁元伍角"},
+                                                    {100, "壹佰元"},
+                                                    {10000, "壹万元"},
+                                                    {100000, "壹拾万元"},
+                                                    {12.05, "壹拾贰元伍分"},
+                                                    {10.1, "壹拾元壹角"},
+                                                    {1001, "壹仟零壹元"},
+                                                    {10010, "壹万零壹拾元"},
+                                                    {0.5, "伍角"},
+                                                    {0, "零元"},
+                                                    {100000000, "壹亿元"}};
     for (const auto& [amount, words] : cases) EXPECT_EQ(MoneyToChineseUpperZeroed(amount), words);
     EXPECT_REFUSED(MoneyToChineseUpperZeroed(-1), "负数");
     EXPECT_REFUSED(MoneyToChineseUpper(1e12), "太大");
@@ -62,7 +70,8 @@ TEST_F(TillDevices, TheCustomerDisplayIsResetAndShowsFigures) {
     dm.ini.Write("ports", "COM2", port.Device());
     OpenCustomerDisplay(dm);
     dm.display.Show("128.50");
-    EXPECT_EQ(port.Read(), QByteArray::fromHex("1B40 0C 024C") + "0010" + QByteArray::fromHex("1B5141") + "128.50\r");
+    EXPECT_EQ(port.Read(),
+              QByteArray::fromHex("1B40 0C 024C") + "0010" + QByteArray::fromHex("1B5141") + "128.50\r");
 }
 
 TEST_F(TillDevices, TheAmountIsSpokenFromShippedFiles) {

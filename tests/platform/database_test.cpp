@@ -9,14 +9,20 @@ class Databases : public ShopTest {
 protected:
     void AddDish(const QString& name) { db.Insert("sp", {{"mingcheng", name}}); }
     QStringList Dishes(const Where& where = {}) {
-        return Texts(db.OpenQuery("select * from sp" + where.Sql() + " order by id", where.Parameters()), "mingcheng");
+        return Texts(db.OpenQuery("select * from sp" + where.Sql() + " order by id", where.Parameters()),
+                     "mingcheng");
     }
 };
 ON_BOTH_ENGINES(Databases);
 
 TEST_P(Databases, ValuesComeBackAsTheyWentIn) {
-    const Row bill = {{"zbianhao", "it's ? :x \\ %1 \"𠮷\""}, {"bz", QString()}, {"xfjine", 0.1 + 0.2}, {"kssj", now},
-                      {"jssj", std::nullopt}, {"djzt", BillState::OnAccount}, {"ismiandan", true}};
+    const Row bill = {{"zbianhao", "it's ? :x \\ %1 \"𠮷\""},
+                      {"bz", QString()},
+                      {"xfjine", 0.1 + 0.2},
+                      {"kssj", now},
+                      {"jssj", std::nullopt},
+                      {"djzt", BillState::OnAccount},
+                      {"ismiandan", true}};
     const Row stored = db.Get("union", db.Insert("union", bill));
     EXPECT_THAT(stored, HasFields(bill));
     EXPECT_EQ(stored.Number("XFJINE"), 0.1 + 0.2);
@@ -29,7 +35,9 @@ TEST_P(Databases, ValuesComeBackAsTheyWentIn) {
     db.InsertAll("MyOle", {{{"spid", "1"}, {"spimage", bytes}}});
     EXPECT_EQ(db.Scalar("select spimage from MyOle").Bytes(), bytes);
     const Dialect sql = db.Sql();
-    EXPECT_EQ(db.First(QString("select %1, %2, %3 from \"union\"").arg(sql.DayOf("kssj"), sql.MonthOf("kssj"), sql.HourOf("kssj")))->AllValues(),
+    EXPECT_EQ(db.First(QString("select %1, %2, %3 from \"union\"")
+                           .arg(sql.DayOf("kssj"), sql.MonthOf("kssj"), sql.HourOf("kssj")))
+                  ->AllValues(),
               Values({"2026-03-18", "2026-03", 12}));
 }
 
@@ -41,18 +49,22 @@ TEST_P(Databases, ConditionsAreLiteralCaseBlindAndEndBeforeMidnight) {
     EXPECT_EQ(Dishes(Where().Contains({"mingcheng"}, "!").In("id", {1, 3})), QStringList{"可乐!"});
     EXPECT_EQ(Dishes(Where().In("id", {})), QStringList());
 
-    for (const char* time : {"2026-03-17 23:59:59", "2026-03-18 00:00:00", "2026-03-18 23:59:59", "2026-03-19 00:00:00"}) {
+    for (const char* time :
+         {"2026-03-17 23:59:59", "2026-03-18 00:00:00", "2026-03-18 23:59:59", "2026-03-19 00:00:00"}) {
         db.Insert("xs", {{"kssj", time}});
     }
     const Where today = Where().During("kssj", DayRange::Day(dm.Today()));
-    EXPECT_EQ(Ints(db.OpenQuery("select id from xs" + today.Sql() + " order by id", today.Parameters()), "id"), QList({2, 3}));
+    EXPECT_EQ(
+        Ints(db.OpenQuery("select id from xs" + today.Sql() + " order by id", today.Parameters()), "id"),
+        QList({2, 3}));
 }
 
 TEST_P(Databases, TransactionsNestAndRollBackUnlessCommitted) {
     Database& other = AddTill().dm.db;
     Transaction outer(db);
     AddDish("kept");
-    EXPECT_REFUSED(Transaction inner(db); AddDish("undone"); db.ExecSql("insert into sp (id) values (1)"), "数据库错误");
+    EXPECT_REFUSED(Transaction inner(db); AddDish("undone");
+                   db.ExecSql("insert into sp (id) values (1)"), "数据库错误");
     {
         Transaction inner(db);
         AddDish("also kept");
@@ -60,8 +72,19 @@ TEST_P(Databases, TransactionsNestAndRollBackUnlessCommitted) {
     }
     EXPECT_FALSE(other.Exists("select 1 from sp"));
     outer.Commit();
-    EXPECT_REFUSED(Transaction failing(db); AddDish("lost"); db.Update("sp", 99, {{"danjia", 1}}), "已经不存在");
+    EXPECT_REFUSED(Transaction failing(db); AddDish("lost");
+                   db.Update("sp", 99, {{"danjia", 1}}), "已经不存在");
     EXPECT_EQ(Dishes(), QStringList({"kept", "also kept"}));
+}
+
+TEST_P(Databases, ACommitAfterASwallowedErrorNeverClaimsWhatItDidNotStore) {
+    const QString outcome = Thrown([&] {
+        Transaction transaction(db);
+        AddDish("first");
+        Thrown([&] { db.ExecSql("insert into sp (id) values (1)"); });
+        transaction.Commit();
+    });
+    EXPECT_EQ(outcome == "nothing thrown", Dishes().size() == 1);
 }
 
 TEST_P(Databases, ASecondWriterWaitsAndThenGivesUpCleanly) {
@@ -76,7 +99,9 @@ TEST_P(Databases, ASecondWriterWaitsAndThenGivesUpCleanly) {
 
 TEST_P(Databases, ASnapshotRestoresIntoTheOtherEngineUnchanged) {
     Rows lines;
-    for (int i = 0; i < 2100; ++i) lines << Row{{"jine", i / 7.0}, {"xfriqi", now.addSecs(i)}, {"bz", i % 2 ? Value("不要辣'") : Value()}};
+    for (int i = 0; i < 2100; ++i)
+        lines << Row{
+            {"jine", i / 7.0}, {"xfriqi", now.addSecs(i)}, {"bz", i % 2 ? Value("不要辣'") : Value()}};
     db.InsertAll("xsc", lines);
     db.InsertAll("MyOle", {{{"spid", "1"}, {"spimage", QByteArray("\0\1\2", 3)}}});
     AddDish("deleted");
@@ -85,13 +110,16 @@ TEST_P(Databases, ASnapshotRestoresIntoTheOtherEngineUnchanged) {
     // Another till sells while the copy is under way.
     Database& other = AddTill().dm.db;
     const QString file = dm.Path("backup.dat");
-    SaveSnapshot(db, ShopSchema(), file, [&](qint64, qint64) { other.Insert("zyfl", {{"mingcheng", "late"}}); });
+    SaveSnapshot(db, ShopSchema(), file, [&](qint64, qint64) {
+        other.Insert("zyfl", {{"mingcheng", "late"}});
+    });
     db.ExecSql("delete from zyfl");
 
     Shop copy(GetParam() == Engine::Sqlite ? Engine::Postgres : Engine::Sqlite);
     copy.db.Insert("zy", {{"mingcheng", "replaced"}});
     RestoreSnapshot(copy.db, ShopSchema(), file);
-    for (const Schema::Table& table : ShopSchema().tables) EXPECT_EQ(copy.All(table.name), All(table.name)) << table.name.toStdString();
+    for (const Schema::Table& table : ShopSchema().tables)
+        EXPECT_EQ(copy.All(table.name), All(table.name)) << table.name.toStdString();
     EXPECT_EQ(copy.db.Insert("sp", {{"danjia", 1}}), 2);
     EXPECT_EQ(copy.db.Insert("union", {{"rs", 1}}), 3);
 }
@@ -103,8 +131,9 @@ TEST_P(Databases, ABadSnapshotLeavesTheShopUntouched) {
     AddDish("stays");
     const ScratchDatabase foreign(Engine::Sqlite);
 
-    for (const QByteArray& bad : {QByteArray(), QByteArray("no database"), good.left(good.size() / 2),
-                                  QByteArray(good).replace(40960, 8192, QByteArray(8192, 'x')), ReadFile(foreign.Address().name)}) {
+    for (const QByteArray& bad :
+         {QByteArray(), QByteArray("no database"), good.left(good.size() / 2),
+          QByteArray(good).replace(40960, 8192, QByteArray(8192, 'x')), ReadFile(foreign.Address().name)}) {
         WriteFile(file, bad);
         EXPECT_THROW(RestoreSnapshot(db, ShopSchema(), file), Error);
     }

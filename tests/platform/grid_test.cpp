@@ -12,11 +12,12 @@ public:
     SampleList(Environment& environment, const Rows& rows, QWidget* parent)
         : ListWindow(environment, "sample", "样例",
                      {TextColumn("name", "名称").Footer("合计："), TimeColumn("riqi", "时间").Count(),
-                      NumberColumn("shuliang", "销售|数量").Sum().Editable(), MoneyColumn("jine", "销售|金额").Sum(),
-                      CheckColumn("picked", "选择").Editable()},
+                      NumberColumn("shuliang", "销售|数量").Sum().Editable(),
+                      MoneyColumn("jine", "销售|金额").Sum(), CheckColumn("picked", "选择").Editable()},
                      parent) {
         AddGridCommands();
-        AddTree()->SetCategories({{{"id", 1}, {"pid", 0}, {"mingcheng", "热菜"}}, {{"id", 2}, {"pid", 0}, {"mingcheng", "酒水"}},
+        AddTree()->SetCategories({{{"id", 1}, {"pid", 0}, {"mingcheng", "热菜"}},
+                                  {{"id", 2}, {"pid", 0}, {"mingcheng", "酒水"}},
                                   {{"id", 123}, {"pid", 1}, {"mingcheng", "川菜"}}});
         Grid().OnEdit([](Row& row, const QString&) {
             if (row.Number("shuliang") < 0) throw Refusal("不能是负数");
@@ -29,14 +30,20 @@ public:
 class Grids : public WindowTest {
 protected:
     static Row Sale(int id, const char* name, const Value& time, double quantity) {
-        return {{"id", id}, {"name", name}, {"riqi", time}, {"shuliang", quantity}, {"jine", quantity * 10}, {"picked", id == 1}};
+        return {{"id", id},
+                {"name", name},
+                {"riqi", time},
+                {"shuliang", quantity},
+                {"jine", quantity * 10},
+                {"picked", id == 1}};
     }
     void ClickTitle(int column) {
         QHeaderView* header = Grid().View()->horizontalHeader();
         ClickAt(header->viewport(), {header->sectionViewportPosition(column) + 20, header->height() - 5});
     }
 
-    Rows rows = {Sale(1, "鱼香肉丝", now, 10), Sale(2, "Cola <50%>", UnsetTime(), 2), Sale(3, "白菜", now, 0.5)};
+    Rows rows = {Sale(1, "鱼香肉丝", now, 10), Sale(2, "Cola <50%>", UnsetTime(), 2),
+                 Sale(3, "白菜", now, 0.5)};
 };
 
 TEST_F(Grids, SortFilterAndKeepTheCurrentRow) {
@@ -49,7 +56,8 @@ TEST_F(Grids, SortFilterAndKeepTheCurrentRow) {
     list.Reload();
     EXPECT_EQ(Grid().Current()->Id(), 2);
 
-    for (const auto& [text, count] : {std::pair{" cola ", 1}, {"%", 1}, {"no match", 2}, {"2026", 2}, {"  ", 2}}) {
+    for (const auto& [text, count] :
+         {std::pair{" cola ", 1}, {"%", 1}, {"no match", 2}, {"2026", 2}, {"  ", 2}}) {
         Grid().QuickFilter(text);
         EXPECT_EQ(Grid().ShownRows().size(), count) << text;
         EXPECT_EQ(Grid().Total("jine"), count == 1 ? 20 : 120);

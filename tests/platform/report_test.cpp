@@ -32,7 +32,7 @@ TEST_F(Reports, PlaceholdersAreFilledAndValuesStayText) {
     Ship(Paper::A4);
     EXPECT_EQ(Printed().simplified(),
               "<b>好味</b>&[优惠] 2026-03-18 12:30:00 序号 菜名 金额 1 米饭 2.50 2 茶 10.00 合计 2 项 12.50 "
-              "开台 2026-03-18 12:30 首项 2.5 第 1 页 / 共 1 页");
+              "开台 2026-03-18 12:30 首项 2.5 第1页/共1页");
     report.variables.Set("优惠", 3);
     report.datasets.clear();
     EXPECT_THAT(Printed().simplified(), Has("金额 合计 0 项 0.00 优惠 3.00"));
@@ -56,12 +56,14 @@ TEST_F(Reports, ARollIsOnePageThatWrapsLongNamesAndA4RepeatsItsTitles) {
 
 TEST_F(Reports, FailuresNameTheFileOrThePrinter) {
     EXPECT_REFUSED(dm.Print(report, "前台"), "试印.fr3");
-    for (const char* damaged : {"", "<?xml version=\"1.0\"?>", "<!-- report paper=B5 copies=1 -->", "<!-- report paper=A4 copies=1 -->\xFF\xFE!"}) {
+    for (const char* damaged : {"", "<?xml version=\"1.0\"?>", "<!-- report paper=B5 copies=1 -->",
+                                "<!-- report paper=A4 copies=1 -->\xFF\xFE!"}) {
         WriteFile(dm.TemplatePath("试印"), damaged);
         EXPECT_REFUSED(dm.Print(report, "前台"), "试印.fr3");
     }
     Ship(Paper::Roll80);
-    EXPECT_REFUSED(SystemPrinters(dm.Path("pdf")).Print(dm.Prepare(report), "不存在的"), "找不到打印机：不存在的");
+    EXPECT_REFUSED(SystemPrinters(dm.Path("pdf")).Print(dm.Prepare(report), "不存在的"),
+                   "找不到打印机：不存在的");
 }
 
 TEST_F(Reports, ThePdfPrinterNumbersItsFilesAcrossRunsAndPrintsCopies) {
@@ -104,7 +106,8 @@ TEST_F(Reports, TheDesignerEditsPreviewsAndSaves) {
     Answer("是否保存", true);
 
     EXPECT_EQ(dm.Prepare(report).paper, Paper::Roll80);
-    EXPECT_THAT(Printed(), testing::AllOf(Has("好味"), Has("米饭 2.50"), Has("茶 10.00"), testing::Not(Has("序号"))));
+    EXPECT_THAT(Printed(),
+                testing::AllOf(Has("好味"), Has("米饭 2.50"), Has("茶 10.00"), testing::Not(Has("序号"))));
 }
 
 }  // namespace

@@ -106,7 +106,14 @@ private:
 };
 
 // The fixtures of windows: on SQLite (TEST_F), and on both engines (ON_BOTH_ENGINES and TEST_P).
-class WindowTest : public testing::Test, public Shop, public Driver {};
-class ShopWindowTest : public ShopTest, public Driver {};
+class WindowTest : public testing::Test, public Shop, public Driver {
+protected:
+    using Driver::Run;
+};
+
+class ShopWindowTest : public ShopTest, public Driver {
+protected:
+    using Driver::Run;
+};
 
 }  // namespace mensaro

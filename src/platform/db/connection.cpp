@@ -119,7 +119,9 @@ int Database::Connection::Run(const QString& sql, const Values& values,
 
 void Database::Connection::RunOnce(const QString& sql) {
     QSqlQuery query(handle_);
-    if (!query.exec(sql)) Fail(query.lastError());
+    // Of several statements in one text, each has a result of its own, and any may be the failure.
+    for (bool more = query.exec(sql); more;) more = query.nextResult();
+    if (query.lastError().isValid()) Fail(query.lastError());
 }
 
 }  // namespace mensaro

@@ -41,6 +41,7 @@ Sheet ReadXls(const QString& path, int sheet_index) {
     unsigned row_count = 0;
     unsigned short column_count = 0;
     check(freexl_worksheet_dimensions(workbook, &row_count, &column_count));
+    if (row_count > 65536 || column_count > 256) check(FREEXL_CRAFTED_FILE);  // beyond what the format holds
 
     Sheet sheet;
     for (unsigned row = 0; row < row_count; ++row) {
