@@ -12,9 +12,8 @@ Tcon_frm::Tcon_frm(Tdm& dm, QWidget* parent)
     form.Load({{"conip", stored_.conip}, {"user", stored_.user}});
     if (!stored_.password.isEmpty()) password_->ShowPlaceholder();
     Add(NewLabel("首先点测试连接，连接通过才能点击确定，进行保存", "alert"));
-    Add(NewLabel(
-        "地址留空或填“.”：使用本机内置的数据库。\n多台收银机：填写 PostgreSQL 服务器的地址，或“地址:端口”。",
-        "hint"));
+    Add(NewLabel("单台收银机：地址留空，使用内置的数据库。\n多台收银机：填 PostgreSQL 服务器的地址[:端口]。",
+                 "hint"));
 
     // What was tested no longer counts once it is edited.
     for (QLineEdit* edit : {address_, user_})

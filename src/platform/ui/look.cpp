@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QStyle>
 #include <QSvgRenderer>
@@ -13,6 +14,25 @@
 
 namespace mensaro {
 namespace {
+
+// What the style sheet would apply too late: views measure their items before they are polished.
+class TillStyle : public QProxyStyle {
+public:
+    TillStyle() : QProxyStyle("Fusion") {}
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override {
+        constexpr QSize kLeastItem(0, 28);
+        const QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+        return type == CT_ItemViewItem ? size.expandedTo(kLeastItem) : size;
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* result) const override {
+        return hint == SH_LineEdit_PasswordCharacter ? '*'
+                                                     : QProxyStyle::styleHint(hint, option, widget, result);
+    }
+};
 
 QWidget* InLine(QBoxLayout::Direction direction, const QList<Stretched>& parts) {
     auto* line = new QWidget;
@@ -48,7 +68,7 @@ void ApplyLook(QApplication& application) {
         application.installTranslator(translator);
     }
 
-    application.setStyle("Fusion");
+    application.setStyle(new TillStyle);
     QPalette palette(colors::kPanel, QColor(0xF6, 0xF7, 0xF5));
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
         palette.setColor(role, colors::kInk);
@@ -71,6 +91,7 @@ void ApplyLook(QApplication& application) {
 QIcon Icon(const QString& name, const QColor& color) {
     QIcon icon;
     for (const int size : {18, 36, 72}) icon.addPixmap(Drawn(name, color, size));
+    icon.addPixmap(Drawn(name, Qt::white, 18), QIcon::Selected);
     return icon;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QFontComboBox>
 #include <QListWidget>
+#include <QScreen>
 #include <QTextTable>
 
 #include "platform/report/ui/pages.h"
@@ -45,7 +46,7 @@ DesignerWindow::DesignerWindow(Environment& environment, Report report, QWidget*
     page_->document()->setModified(false);
     page_->setFocus();
     FitPaper();
-    FitFormToWorkArea(*this);
+    resize(screen()->availableSize().boundedTo({1400, 1000}) - QSize(8, 60));  // A4 needs the whole of 1024
 }
 
 void DesignerWindow::AddFileCommands(CommandBar& bar) {
@@ -135,7 +136,7 @@ QWidget* DesignerWindow::NewPlaceholderList(const ReportTemplate& loaded) {
 
     auto* list = Named("placeholders", new QListWidget);
     list->addItems(placeholders);
-    list->setFixedWidth(230);
+    list->setFixedWidth(205);
     Connect(list, &QListWidget::itemActivated, this, [this](const QListWidgetItem* item) {
         page_->insertPlainText(item->text());
         page_->setFocus();
@@ -166,7 +167,9 @@ void DesignerWindow::FitPaper() {
 }
 
 ReportTemplate DesignerWindow::Edited() const {
-    return {Paper(paper_->currentIndex()), copies_->value(), page_->toHtml()};
+    // Every format is spelled out now; left as headings, lines would be centred again by the styles.
+    const QString html = page_->toHtml().replace(QRegularExpression(R"(<(/?)h\d\b)"), "<\\1p");
+    return {Paper(paper_->currentIndex()), copies_->value(), html};
 }
 
 void DesignerWindow::Save() {
