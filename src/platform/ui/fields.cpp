@@ -58,6 +58,10 @@ void FilterMoneyKey(QLineEdit* edit) {
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(R"([0-9]*(\.[0-9]{0,2})?)"), edit));
 }
 
+void FilterDigitKey(QLineEdit* edit) {
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), edit));
+}
+
 NumberEdit::NumberEdit(const QString& name) {
     constexpr int kLongestNumber = 14;
     setObjectName(name);

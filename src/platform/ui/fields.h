@@ -25,6 +25,7 @@ QDateTimeEdit* NewDateTimeEdit(const QString& name, const QDateTime& time);
 
 // Limits an edit to digits, one point and two decimals.
 void FilterMoneyKey(QLineEdit* edit);
+void FilterDigitKey(QLineEdit* edit);
 
 // Takes any text, so that the rule can say what is wrong with it.
 class NumberEdit : public QLineEdit {

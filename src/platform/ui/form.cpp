@@ -69,6 +69,14 @@ QLineEdit* Form::AddPinyin(const QString& label, QLineEdit* source) {
     return pinyin;
 }
 
+QLabel* Form::AddUnit(QWidget* field, const QString& text) {
+    QLabel* unit = NewLabel(text);
+    QWidget* pair = SideBySide({unit});
+    delete grid_->replaceWidget(field, pair);
+    static_cast<QBoxLayout*>(pair->layout())->insertWidget(0, field, 1);
+    return unit;
+}
+
 void Form::SetShown(QWidget* field, bool shown) {
     field->setVisible(shown);
     if (QLabel* label = LabelOf(field)) label->setVisible(shown);

@@ -44,6 +44,9 @@ public:
     QLineEdit* AddPinyin(const QString& label, QLineEdit* source);
     void AddHint(const QString& text) { AddWide({}, NewLabel(text, "hint")); }
 
+    // Puts a unit or a short note after a field that has been added.
+    QLabel* AddUnit(QWidget* field, const QString& text);
+
     // Puts a red star before the field's label. Checking it is the rule's job.
     template <class T>
     T* Required(T* field) {
