@@ -6,10 +6,13 @@
 #include "core/ui/shop_identity_dialog.h"
 #include "core/ui/upgrade_window.h"
 #include "core/ui/user_list.h"
+#include "reports/staff/ui/employee_list.h"
+#include "settings/dictionaries/ui/dictionaries_window.h"
 #include "stock/goods/ui/warehouse_list.h"
 #include "stock/menu/ui/dish_list.h"
 #include "stock/menu/ui/free_goods_window.h"
 #include "stock/menu/ui/sold_out_window.h"
+#include "tableservice/tables/ui/table_list.h"
 
 namespace mensaro {
 namespace {
@@ -65,13 +68,23 @@ void BindMaterials([[maybe_unused]] Binder bind) {}
 
 void BindMembers([[maybe_unused]] Binder bind) {}
 
-void BindTableService([[maybe_unused]] Binder bind) {}
+void BindTableService(Binder bind) {
+    bind.Show<Tzy_frm>(Command::DiningTables, Right::DiningTables);
+}
 
 void BindCheckout([[maybe_unused]] Binder bind) {}
 
-void BindReports([[maybe_unused]] Binder bind) {}
+void BindReports(Binder bind) {
+    bind.Show<Tyg_frm>(Command::Employees, Right::Employees);
+}
 
-void BindDictionaries([[maybe_unused]] Binder bind) {}
+void BindDictionaries(Binder bind) {
+    bind.Show<Txt_sjzd_frm>(Command::Dictionaries, Right::Dictionaries);
+    bind.Show<Txt_sjzd_frm>(Command::EditRemarks, Right::None, QList{dictionary::kRemarks});
+    bind.Show<Txt_sjzd_frm>(Command::EditGiftReasons, Right::None, QList{dictionary::kGiftReasons});
+    bind.Show<Txt_sjzd_frm>(Command::EditReturnReasons, Right::None, QList{dictionary::kReturnReasons});
+    bind.Show<Txt_sjzd_frm>(Command::EditVoucherKinds, Right::None, QList{dictionary::kVoucherKinds});
+}
 
 void BindSettings([[maybe_unused]] Binder bind) {}
 

@@ -27,7 +27,8 @@ void WriteSplitZip(const QString& path, const ZipEntries& entries) {
     }
     // What is left of a longer archive of the same name would be read as part of this one.
     for (; QFile::exists(FurtherPart(path, number)); ++number) {
-        if (!QFile::remove(FurtherPart(path, number))) throw Error("无法删除文件 " + FurtherPart(path, number));
+        if (!QFile::remove(FurtherPart(path, number)))
+            throw Error("无法删除文件 " + FurtherPart(path, number));
     }
 }
 
