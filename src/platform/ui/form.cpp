@@ -30,6 +30,12 @@ void Form::Place(const QString& label, QWidget* field, bool wide) {
     if (!field->objectName().isEmpty()) fields_ << field;
 }
 
+void Form::AddBeside(QWidget* control, QWidget* field) {
+    grid_->addWidget(control, next_cell_ / columns_, 2 * (next_cell_ % columns_));
+    Place({}, field, false);
+    delete labels_.take(field);
+}
+
 QLineEdit* Form::AddText(const QString& name, const QString& label, int max_length) {
     return Add(label, NewEdit(name, max_length));
 }

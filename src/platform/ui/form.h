@@ -34,6 +34,9 @@ public:
         return field;
     }
 
+    // A field with a tick box or another control in place of its label.
+    void AddBeside(QWidget* control, QWidget* field);
+
     QLineEdit* AddText(const QString& name, const QString& label, int max_length = kNameLength);
     NumberEdit* AddNumber(const QString& name, const QString& label, const QString& initial = "0");
     QCheckBox* AddCheck(const QString& name, const QString& text, bool checked = false);
