@@ -1,5 +1,12 @@
 #include "app/command_table.h"
 
+#include "checkout/bill/receipt.h"
+#include "checkout/bill/ui/checkout_window.h"
+#include "checkout/cash/ui/cash_box_settings.h"
+#include "checkout/cash/ui/cash_entry_windows.h"
+#include "checkout/cash/ui/handover_list.h"
+#include "checkout/cash/ui/handover_window.h"
+#include "checkout/closed/ui/closed_bill_lists.h"
 #include "core/ui/change_password_dialog.h"
 #include "core/ui/connection_dialog.h"
 #include "core/ui/dealer_windows.h"
@@ -72,7 +79,27 @@ void BindTableService(Binder bind) {
     bind.Show<Tzy_frm>(Command::DiningTables, Right::DiningTables);
 }
 
-void BindCheckout([[maybe_unused]] Binder bind) {}
+void BindCheckout(Binder bind) {
+    Tdm& dm = bind.dm;
+    bind.Run(Command::Checkout, Right::Checkout, [&dm](QWidget* parent, const Row& arguments) {
+        return CheckOutTable(dm, arguments.Int("xs_id"), parent);
+    });
+    bind.Run(Command::PrePrintBill, Right::Checkout, [&dm](QWidget*, const Row& arguments) {
+        PrePrintBill(dm, arguments.Int("xs_id"));
+        return true;
+    });
+    bind.Show<Tjzd_frm>(Command::SettledBills, Right::SettledBills, BillListUse::Work);
+    bind.Show<Tjzd_frm>(Command::ViewSettledBills, Right::ViewSettledBills, BillListUse::ViewOnly);
+    bind.Show<Tgzd_frm>(Command::CreditBills, Right::CreditBills, BillListUse::Work);
+    bind.Show<Tgzd_frm>(Command::ViewCreditBills, Right::ViewCreditBills, BillListUse::ViewOnly);
+    bind.Show<Tjjb_frm>(Command::Handover, Right::Handover);
+    bind.Show<Tjjb_ck_frm>(Command::HandoverList, Right::HandoverList);
+    bind.Show<Tgsqtsr_frm>(Command::OtherIncome, Right::OtherIncome);
+    bind.Show<Tgsqtzc_frm>(Command::OtherExpense, Right::OtherExpense);
+    bind.Show<Tgsqtsrlb_frm>(Command::CashEntryList, Right::CashEntryList);
+    bind.Run(Command::DrawerAndDisplay, Right::DrawerAndDisplay,
+             [&dm](QWidget* parent, const Row&) { return EditDrawerAndDisplay(dm, parent); });
+}
 
 void BindReports(Binder bind) {
     bind.Show<Tyg_frm>(Command::Employees, Right::Employees);

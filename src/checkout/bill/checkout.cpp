@@ -3,6 +3,7 @@
 #include "core/card_kind_upgrade.h"
 #include "core/numbering.h"
 #include "core/setting_rows.h"
+#include "platform/text/strings.h"
 
 namespace mensaro {
 namespace {
@@ -43,6 +44,12 @@ Checkout CheckoutOf(Tdm& dm, const StoredBill& bill) {
                       .remark = bill.tables.isEmpty() ? QString() : bill.tables.last().Text("bz")};
     if (const int hy_id = bill.header.Int("hy_id")) checkout.LoadMember(dm, hy_id);
     return checkout;
+}
+
+Rows MembersInUse(Tdm& dm, Where where) {
+    where.Add("coalesce(sfyinchang, 0) = 0");
+    return dm.db.OpenQuery("select id, cardno, mingcheng, pinyin from hy" + where.Sql() + " order by id",
+                           where.Parameters());
 }
 
 }  // namespace
@@ -110,10 +117,14 @@ std::optional<CheckoutMember> ReadCheckoutMember(Tdm& dm, int hy_id,
 }
 
 Rows SearchCheckoutMembers(Tdm& dm, const QString& text) {
-    Where where;
-    where.Add("coalesce(sfyinchang, 0) = 0").Contains({"mingcheng", "cardno", "pinyin", "dianhua"}, text);
-    return dm.db.OpenQuery("select id, cardno, mingcheng, pinyin from hy" + where.Sql() + " order by id",
-                           where.Parameters());
+    return MembersInUse(dm, Where().Contains({"mingcheng", "cardno", "pinyin", "dianhua"}, text));
+}
+
+Rows CheckoutMembersOfCard(Tdm& dm, const QString& number, int width) {
+    QString spelling = PadLeft(number, width);
+    Values spellings = {spelling};
+    while (spelling.size() > 1 && spelling.startsWith('0')) spellings << spelling.remove(0, 1);
+    return MembersInUse(dm, Where().Add("cardno in (" + Placeholders(spellings.size()) + ")", spellings));
 }
 
 QStringList AcceptedVoucherKinds(Tdm& dm) {

@@ -49,6 +49,8 @@ std::optional<CheckoutMember> ReadCheckoutMember(Tdm& dm, int hy_id,
 // The members in use whose name, card number, initials or phone contain the text: id, cardno, mingcheng,
 // pinyin.
 Rows SearchCheckoutMembers(Tdm& dm, const QString& text);
+// Likewise those whose number, padded with zeros to the width of a card, is the one read from it.
+Rows CheckoutMembersOfCard(Tdm& dm, const QString& number, int width);
 
 // The names of the kinds of vouchers.
 QStringList AcceptedVoucherKinds(Tdm& dm);

@@ -51,13 +51,19 @@ StoredBill StoredBill::Load(Tdm& dm, WholeBill key) {
         "from xs left join zy on zy.id = xs.zy_id left join yg on yg.id = xs.yg_id where " +
             key.Members() + " order by xs.id",
         {key.Id()});
+    bill.lines = LoadCheckoutLines(dm, key);
+    return bill;
+}
+
+CheckoutLines LoadCheckoutLines(Tdm& dm, WholeBill key) {
+    CheckoutLines lines;
     dm.db.ForEach(
         "select xsc.*, sp.zbianhao, sp.danjia as list_price, sp.hyjia, sp.spfl_id, yg.ticheng as waiter_rate "
         "from xs join xsc on xsc.xs_id = xs.id left join sp on sp.id = xsc.sp_id "
         "left join yg on yg.id = xsc.yg_id where " +
             key.Members() + " order by xsc.id",
-        {key.Id()}, [&](const Row& row) { bill.lines << LineOf(row); });
-    return bill;
+        {key.Id()}, [&](const Row& row) { lines << LineOf(row); });
+    return lines;
 }
 
 bool StoredBill::SameAs(const StoredBill& other) const {

@@ -22,6 +22,8 @@ struct StoredBill {
     CheckoutLines lines;
 };
 
+CheckoutLines LoadCheckoutLines(Tdm& dm, WholeBill key);
+
 // For grids and receipts.
 Row CheckoutLineRow(const CheckoutLine& line);
 Rows CheckoutLineRows(const CheckoutLines& lines);

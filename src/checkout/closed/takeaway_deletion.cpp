@@ -1,25 +1,12 @@
 #include "checkout/closed/takeaway_deletion.h"
 
-#include "stock/goods/stock_lots.h"
-#include "stock/menu/day_limits.h"
+#include "tableservice/ordering/line_stock.h"
 
 namespace mensaro {
 namespace {
 
-// What one unit of the line took from the day's limits: sp_id and shuliang.
-Rows LimitedParts(Tdm& dm, const Row& line) {
-    if (!line.Flag("sp_dbsp"))
-        return line.Flag("sp_sfjkc") ? Rows() : Rows{{{"sp_id", line["sp_id"]}, {"shuliang", 1}}};
-    return dm.db.OpenQuery(
-        "select part.mx_id as sp_id, part.shuliang from xsc_dbmx part join sp on sp.id = part.mx_id "
-        "where part.xsc_id = ? and coalesce(sp.sfjkc, 0) <> 1",
-        {line.Id()});
-}
-
 void TakeBackLine(Tdm& dm, const Row& line) {
-    RestoreStockLots(dm, StockConsumer::OrderLine(line.Id()));
-    for (const Row& part : LimitedParts(dm, line))
-        RaiseDayLimit(dm, part.Int("sp_id"), part.Number("shuliang") * line.Number("shuliang"));
+    GiveBackLineStock(dm, line);
     dm.db.ExecSql("delete from xsc_dbmx where xsc_id = ?", {line.Id()});
     dm.db.Delete("xsc", line.Id());
 }

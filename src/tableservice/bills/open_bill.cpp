@@ -72,7 +72,8 @@ int OpenBill(Tdm& dm, const NewBill& bill, const QStringList& states) {
                                        {"bz", bill.bz},
                                        {"union_id", bill.union_id},
                                        {"hy_mingcheng", bill.hy_mingcheng},
-                                       {"yufjine", bill.yufjine}});
+                                       {"yufjine", bill.yufjine},
+                                       {"yufjine_counted", bill.deposit_counted ? bill.yufjine : 0}});
     // The handheld units' server does not take the writers' lock, hence the guard in the statement.
     const int opened = dm.db.ExecSql(
         "update zy set zhuangtai = ?, zdh = ?, hbzdh = ?, tsdc = ?, rs = ?, kssj = ? "

@@ -16,6 +16,9 @@ struct NewBill {
     QString hy_mingcheng = {};
     double yufjine = 0;  // a reservation's deposit
     int tsdc = 0;        // the reservation whose dishes are still to be served
+    // Whether a handover has counted the deposit already: khydtw.isUpload is set. Without this it counts
+    // twice.
+    bool deposit_counted = false;
 };
 
 // The table is not in a state in which it can be opened.
