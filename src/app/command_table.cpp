@@ -15,6 +15,16 @@
 #include "core/ui/user_list.h"
 #include "reports/staff/ui/employee_list.h"
 #include "settings/dictionaries/ui/dictionaries_window.h"
+#include "settings/maintenance/ui/backup_window.h"
+#include "settings/maintenance/ui/clearing_commands.h"
+#include "settings/maintenance/ui/operation_log_window.h"
+#include "settings/navigation/ui/basic_settings_hub.h"
+#include "settings/navigation/ui/navigation_window.h"
+#include "settings/options/ui/opening_item_dialog.h"
+#include "settings/options/ui/shop_option_dialogs.h"
+#include "settings/options/ui/system_options.h"
+#include "settings/printing/ui/print_settings.h"
+#include "settings/sms/ui/sms_tools.h"
 #include "stock/goods/ui/warehouse_list.h"
 #include "stock/menu/ui/dish_list.h"
 #include "stock/menu/ui/free_goods_window.h"
@@ -113,7 +123,31 @@ void BindDictionaries(Binder bind) {
     bind.Show<Txt_sjzd_frm>(Command::EditVoucherKinds, Right::None, QList{dictionary::kVoucherKinds});
 }
 
-void BindSettings([[maybe_unused]] Binder bind) {}
+void BindSettings(Binder bind) {
+    using Mode = Tdaohang_frm::Mode;
+    bind.Show<Tdaohang_frm>(Command::BasicDataHub, Right::None, Mode::BasicData);
+    bind.Show<Tdaohang_frm>(Command::StatisticsHub, Right::None, Mode::Statistics);
+    bind.Show<Tdaohang_frm>(Command::SettingsHub, Right::SettingsHub, Mode::Settings);
+    bind.Show<Txtsz_frm>(Command::BasicSettings, Right::None);
+    bind.Show<Txtsz2_frm>(Command::SystemOptions, Right::SystemOptions);
+    bind.Show<Thtdy_frm>(Command::PrintSettings, Right::PrintSettings);
+    bind.Show<Tcanduan_frm>(Command::MealPeriods, Right::MealPeriods);
+    bind.Show<Tkdsp_frm>(Command::OpeningItem, Right::OpeningItem);
+    bind.Show<TportName_frm>(Command::TerminalNames, Right::TerminalNames);
+    bind.Show<Tmg_data_frm>(Command::ProtectedOperations, Right::None);
+    bind.Show<TFbackup>(Command::Backup, Right::Backup);
+    bind.Show<Trecord_frm>(Command::OperationLog, Right::None);
+    bind.Run(Command::ClearAllData, Right::ClearAllData,
+             [&dm = bind.dm](QWidget* parent, const Row&) { return AskAndClearAllData(dm, parent); });
+    bind.Run(Command::ClearBusinessData, Right::ClearBusinessData,
+             [&dm = bind.dm](QWidget* parent, const Row&) { return AskAndClearBusinessData(dm, parent); });
+    bind.Run(Command::SendSms, Right::None, [&dm = bind.dm](QWidget* parent, const Row& arguments) {
+        return TSMSFORM(dm, arguments.Optional("phones").Text().split('\n'), parent).ShowModal();
+    });
+    bind.Run(Command::QueueSms, Right::None, [&dm = bind.dm](QWidget* parent, const Row& arguments) {
+        return TSMSFORM2(dm, arguments.Optional("phones").Text().split('\n'), parent).ShowModal();
+    });
+}
 
 }  // namespace
 

@@ -127,7 +127,8 @@ enum class Command {
     ClearAllData,
     ClearBusinessData,
     SmsTemplates,
-    SendSms,  // phones: one number to a line
+    SendSms,   // phones: one number to a line
+    QueueSms,  // phones, likewise; for the companion sender
 
     Count,
 };

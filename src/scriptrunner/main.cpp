@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
     if (!program_folder.exists(brevanto::kSettingsFile)) return EXIT_FAILURE;
 
     QTranslator chinese;
-    if (chinese.load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) QApplication::installTranslator(&chinese);
+    if (chinese.load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&chinese);
     brevanto::TForm1 window(program_folder);
     window.show();
     return QApplication::exec();

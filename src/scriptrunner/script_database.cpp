@@ -5,6 +5,7 @@
 
 #include <QUrl>
 #include <QUrlQuery>
+
 #include <stdexcept>
 
 #include "scriptrunner/text_files.h"
@@ -33,7 +34,9 @@ public:
     }
 
 private:
-    bool Execute(const char* sql) { return sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+    bool Execute(const char* sql) {
+        return sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
 
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db_{nullptr, sqlite3_close};
 };
@@ -43,9 +46,11 @@ public:
     Postgres(const QString& uri, const QDir& program_folder) {
         const QByteArray address = uri.toUtf8();
         const QString passfile = QUrlQuery(QUrl(uri)).queryItemValue("passfile", QUrl::FullyDecoded);
-        const QByteArray full_passfile = passfile.isEmpty() ? "" : QFile::encodeName(program_folder.filePath(passfile));
+        const QByteArray full_passfile =
+            passfile.isEmpty() ? "" : QFile::encodeName(program_folder.filePath(passfile));
         // What follows "dbname" overrides the URI, unless it is empty.
-        const char* keys[] = {"connect_timeout", "dbname", "passfile", "client_encoding", "application_name", nullptr};
+        const char* keys[] = {"connect_timeout", "dbname",           "passfile",
+                              "client_encoding", "application_name", nullptr};
         const char* values[] = {"5", address, full_passfile, "UTF8", "brevanto", nullptr};
         db_.reset(PQconnectdbParams(keys, values, true));
         if (PQstatus(db_.get()) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(db_.get()));
@@ -71,14 +76,16 @@ private:
 
     static qint64 RowsChanged(PGresult* result) {
         const QByteArray command = QByteArray(PQcmdStatus(result)).split(' ').first();
-        const bool changes = command == "INSERT" || command == "UPDATE" || command == "DELETE" || command == "MERGE";
+        const bool changes =
+            command == "INSERT" || command == "UPDATE" || command == "DELETE" || command == "MERGE";
         return changes ? QByteArray(PQcmdTuples(result)).toLongLong() : 0;
     }
 
     // A copy from or to the client would wait for ever.
     void LeaveCopyMode(ExecStatusType status) {
         if (status == PGRES_COPY_IN) PQputCopyEnd(db_.get(), "脚本不能提供 COPY 的数据");
-        for (char* row = nullptr; status == PGRES_COPY_OUT && PQgetCopyData(db_.get(), &row, false) > 0;) PQfreemem(row);
+        for (char* row = nullptr; status == PGRES_COPY_OUT && PQgetCopyData(db_.get(), &row, false) > 0;)
+            PQfreemem(row);
     }
 
     std::unique_ptr<PGconn, decltype(&PQfinish)> db_{nullptr, PQfinish};

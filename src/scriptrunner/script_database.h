@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDir>
+
 #include <memory>
 
 namespace brevanto {

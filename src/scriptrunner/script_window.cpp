@@ -12,7 +12,10 @@
 namespace brevanto {
 
 TForm1::TForm1(const QDir& program_folder, QWidget* parent)
-    : QMainWindow(parent), program_folder_(program_folder), tools_(addToolBar("工具栏")), syndt1(new QPlainTextEdit) {
+    : QMainWindow(parent),
+      program_folder_(program_folder),
+      tools_(addToolBar("工具栏")),
+      syndt1(new QPlainTextEdit) {
     setObjectName("Form1");
     setContextMenuPolicy(Qt::NoContextMenu);
     tools_->setMovable(false);
@@ -36,7 +39,8 @@ TForm1::TForm1(const QDir& program_folder, QWidget* parent)
     try {
         database_ = ScriptDatabase::Open(program_folder_);
     } catch (const std::exception&) {
-        QMetaObject::invokeMethod(this, [this] { Tell("连接数据库失败，请首先正确连接数据库。"); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { Tell("连接数据库失败，请首先正确连接数据库。"); }, Qt::QueuedConnection);
     }
 }
 

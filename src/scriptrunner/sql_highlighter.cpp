@@ -7,20 +7,24 @@ namespace {
 
 bool IsKeyword(const QString& word) {
     static const QStringList kKeywords =
-        QString("add all alter analyze and as asc begin between bigint blob boolean by bytea case cast char check "
-                "coalesce column commit conflict constraint count create cross default delete desc distinct do "
-                "double drop else end except exists false float foreign from full group having if in index inner "
-                "insert int integer intersect into is join key left like limit max min not null numeric offset on "
-                "or order outer pragma precision primary real references rename replace returning right rollback "
-                "select set sum table text then timestamp to transaction trigger true truncate union unique "
-                "update using vacuum values varchar view when where with")
+        QString(
+            "add all alter analyze and as asc begin between bigint blob boolean by bytea case cast char "
+            "check "
+            "coalesce column commit conflict constraint count create cross default delete desc distinct do "
+            "double drop else end except exists false float foreign from full group having if in index inner "
+            "insert int integer intersect into is join key left like limit max min not null numeric offset "
+            "on "
+            "or order outer pragma precision primary real references rename replace returning right rollback "
+            "select set sum table text then timestamp to transaction trigger true truncate union unique "
+            "update using vacuum values varchar view when where with")
             .split(' ');
     return kKeywords.contains(word, Qt::CaseInsensitive);
 }
 
 }  // namespace
 
-SqlHighlighter::SqlHighlighter(QTextDocument* document, const QPalette& palette) : QSyntaxHighlighter(document) {
+SqlHighlighter::SqlHighlighter(QTextDocument* document, const QPalette& palette)
+    : QSyntaxHighlighter(document) {
     keyword_.setForeground(palette.link());
     keyword_.setFontWeight(QFont::Bold);
     literal_.setForeground(palette.linkVisited());
@@ -29,7 +33,8 @@ SqlHighlighter::SqlHighlighter(QTextDocument* document, const QPalette& palette)
 }
 
 void SqlHighlighter::highlightBlock(const QString& line) {
-    static const QRegularExpression kToken(R"(--.*|/\*|'|"[^"]*"|\d+(\.\d+)?|\w+)", QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression kToken(R"(--.*|/\*|'|"[^"]*"|\d+(\.\d+)?|\w+)",
+                                           QRegularExpression::UseUnicodePropertiesOption);
     setCurrentBlockState(kNone);
     qsizetype at = previousBlockState() == kNone ? 0 : MarkSpan(line, Span(previousBlockState()), 0, 0);
     for (auto match = kToken.match(line, at); match.hasMatch(); match = kToken.match(line, at)) {

@@ -1,16 +1,18 @@
 #include "scriptrunner/text_files.h"
 
-#include <QSaveFile>
 #include <QFile>
+#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringList>
+
 #include <stdexcept>
 
 namespace brevanto {
 namespace {
 
 [[noreturn]] void Fail(const QString& what, const QFileDevice& file) {
-    throw std::runtime_error(QString("%1 %2：%3").arg(what, file.fileName(), file.errorString()).toStdString());
+    throw std::runtime_error(
+        QString("%1 %2：%3").arg(what, file.fileName(), file.errorString()).toStdString());
 }
 
 }  // namespace
@@ -26,11 +28,14 @@ QString ReadTextFile(const QString& path) {
 
 void WriteTextFile(const QString& path, const QString& text) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) Fail("无法写入文件", file);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
+        Fail("无法写入文件", file);
 }
 
 QString IniValue(const QString& ini_text, const QString& section, const QString& key) {
-    const auto same = [](const QString& text, const QString& name) { return text.trimmed().compare(name, Qt::CaseInsensitive) == 0; };
+    const auto same = [](const QString& text, const QString& name) {
+        return text.trimmed().compare(name, Qt::CaseInsensitive) == 0;
+    };
     bool inside = false;
     for (const QString& line : ini_text.split('\n')) {
         if (line.trimmed().startsWith('[')) inside = same(line, '[' + section + ']');

@@ -19,7 +19,9 @@ protected:
             dm.ini.Write("connection", {{"con", "sqlite:" + file.fileName()}, {"datapath", folder}});
         } else {
             WriteFile(dm.Path("data/pgpass"), "*:*:*:*:" + shop.password.toUtf8() + "\n", Access::OwnerOnly);
-            dm.ini.Write("connection", "con", QString("postgresql://%1@%2:%3/%4?passfile=data/pgpass").arg(shop.user, shop.host, QString::number(shop.port), shop.name));
+            dm.ini.Write("connection", "con",
+                         QString("postgresql://%1@%2:%3/%4?passfile=data/pgpass")
+                             .arg(shop.user, shop.host, QString::number(shop.port), shop.name));
         }
     }
 
@@ -34,8 +36,9 @@ ON_BOTH_ENGINES(ScriptRunner);
 
 TEST_P(ScriptRunner, RunsSeveralStatementsAndStopsAtTheFirstError) {
     Start();
-    RunScript("/* two halls,\n   one renamed */\ninsert into zyfl (mingcheng) values ('大厅;'), ('包间');\n"
-              "select * from zyfl; -- changes nothing\nupdate zyfl set mingcheng = '雅间' where id = 2");
+    RunScript(
+        "/* two halls,\n   one renamed */\ninsert into zyfl (mingcheng) values ('大厅;'), ('包间');\n"
+        "select * from zyfl; -- changes nothing\nupdate zyfl set mingcheng = '雅间' where id = 2");
     ExpectMessage("脚本执行成功，影响记录条数：3");
     Screenshot();
 

@@ -1,5 +1,7 @@
 #include "platform/db/database.h"
 
+#include <QFileInfo>
+
 #include "platform/db/connection.h"
 #include "platform/db/where.h"
 
@@ -34,6 +36,19 @@ void Database::Open(const DatabaseAddress& address, IfMissing if_missing) {
 
 void Database::Close() {
     connection_.reset();
+}
+
+bool Database::HasOtherClients() {
+    if (address_.engine == Engine::Postgres) {
+        return Exists(
+            "select 1 from pg_stat_activity where datname = current_database() "
+            "and application_name = current_setting('application_name') and pid <> pg_backend_pid()");
+    }
+    // The last connection to close removes the write-ahead log.
+    Close();
+    const bool still_in_use = QFile::exists(QFileInfo(address_.name).canonicalFilePath() + "-wal");
+    Open(address_);
+    return still_in_use;
 }
 
 Database::Connection& Database::Connected(const QString& sql) {

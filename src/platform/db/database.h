@@ -39,6 +39,8 @@ public:
 
     void Open(const DatabaseAddress& address, IfMissing if_missing = IfMissing::Fail);
     void Close();
+    // Whether another till is connected. Not for use inside a transaction.
+    bool HasOtherClients();
     const DatabaseAddress& Address() const { return address_; }
     Dialect Sql() const { return Dialect(address_.engine); }
 

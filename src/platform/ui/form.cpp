@@ -84,7 +84,7 @@ QLabel* Form::AddUnit(QWidget* field, const QString& text) {
 }
 
 void Form::SetShown(QWidget* field, bool shown) {
-    field->setVisible(shown);
+    (field->parentWidget() == this ? field : field->parentWidget())->setVisible(shown);  // with its unit
     if (QLabel* label = LabelOf(field)) label->setVisible(shown);
 }
 

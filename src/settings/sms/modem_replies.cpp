@@ -1,0 +1,88 @@
+// What the modem says, taken line by line however the port cuts it into chunks.
+#include <QTimer>
+
+#include "settings/sms/modem.h"
+
+namespace mensaro {
+namespace {
+
+int LastNumber(const QByteArray& line) {
+    return line.split(',').last().trimmed().toInt();
+}
+
+int FirstNumber(const QByteArray& line) {
+    return line.mid(line.indexOf(':') + 1).split(',').first().trimmed().toInt();
+}
+
+}  // namespace
+
+void TComm::Receive(const QByteArray& chunk) {
+    if (!OnReceiveData) return;
+    OnReceiveData(chunk);
+    QList<QByteArray> lines = RxBuffer.append(chunk).replace('\r', '\n').split('\n');
+    RxBuffer = lines.takeLast();
+    for (const QByteArray& line : lines) {
+        if (!line.trimmed().isEmpty()) ParseLine(line.trimmed());
+    }
+}
+
+void TComm::ParseLine(const QByteArray& line) {
+    if (line == "OK" || line.contains("ERROR")) {
+        FinishReply(line == "OK");
+    } else if (line == "RING") {
+        RingSeen = true;
+    } else if (line.contains("+CMTI:") || line.contains("+CDSI:")) {
+        PendingReads << LastNumber(line);
+        QTimer::singleShot(0, this, &TComm::ReadPendingMessages);
+    } else if (line.contains("+CPMS:")) {
+        StoredCount = LastNumber(line);
+    } else if (line.contains("+CMGS:")) {
+        reply_ = Reply::Sent;
+    } else if (line.contains("+CMGR:") || line.contains("+CMGL:")) {
+        reply_ = line.contains("+CMGR:") ? Reply::Read : Reply::List;
+        listed_index_ = FirstNumber(line);
+        pdu_follows_ = true;
+    } else if (std::exchange(pdu_follows_, false)) {
+        TakePdu(line);
+    }
+}
+
+void TComm::FinishReply(bool ok) {
+    if (ok) OkSeen = true;
+    if (ok && reply_ == Reply::Sent) ++SentCount;
+    if (!ok || reply_ == Reply::Sent) {
+        ReplyText = ok ? "YES" : "NO";
+        ReplyArrived = true;
+    }
+    answered_ = true;
+    reply_ = Reply::Other;
+    pdu_follows_ = false;
+}
+
+void TComm::TakePdu(const QByteArray& pdu) {
+    std::variant<ReceivedSms, SmsStatusReport> decoded;
+    try {
+        decoded = DecodePdu(pdu);
+    } catch (const Error&) {
+        return;  // not taken, so it stays in the modem
+    }
+    pdu_taken_ = true;
+    if (reply_ == Reply::List) DeleteList << listed_index_;
+    if (const auto* message = std::get_if<ReceivedSms>(&decoded)) {
+        if (OnReceiveSMS) OnReceiveSMS(*message);
+    } else if (reply_ == Reply::Read) {
+        ReportDelivery(std::get<SmsStatusReport>(decoded));
+    }
+}
+
+void TComm::ReportDelivery(const SmsStatusReport& report) {
+    SmsDelivery delivery{.RecFlag = "SMS", .ToUserTime = report.iTime, .Phone = report.Phone};
+    if (const auto sent = std::ranges::find(SentLog, report.Phone, &Sent::number); sent != SentLog.end()) {
+        delivery.ToCenterTime = sent->time;
+        delivery.SMSNO = QString::number(sent->count);
+        SentLog.erase(sent);
+    }
+    if (OnReceiveREP) OnReceiveREP(delivery);
+}
+
+}  // namespace mensaro

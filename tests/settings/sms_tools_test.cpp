@@ -1,0 +1,176 @@
+#include "settings/sms/ui/sms_tools.h"
+
+#include <QSocketNotifier>
+
+#include "settings/sms/modem_settings.h"
+#include "support/driver.h"
+#include "support/pseudo_terminal.h"
+
+namespace mensaro {
+namespace {
+
+constexpr TComm::Timing kQuick{.set_up = 120,
+                               .pause = 30,
+                               .retry = 1,
+                               .between_deletions = 300,
+                               .read = 1000,
+                               .command = 1000,
+                               .send = 1000};
+const QByteArray kGreeting = "0891683108100005F0040D91683118325476F8000862308121030023044F60597D";
+
+// Answers "OK" to every command that it has no other reply for.
+class ScriptedModem : public PseudoTerminal {
+public:
+    ScriptedModem() {
+        QObject::connect(&notifier_, &QSocketNotifier::activated, [this] {
+            for (const char byte : Read(0))
+                byte == '\r' || byte == '\x1A' ? Hear(std::exchange(line_, {})) : void(line_ += byte);
+        });
+    }
+
+    QHash<QByteArray, QByteArray> replies;
+    QList<QByteArray> verdicts;  // on the next PDUs; after them, all are accepted
+    QList<QByteArray> heard;
+    bool silent = false;
+
+private:
+    void Hear(QByteArray line) {
+        if (line.startsWith('Z')) line.remove(0, 1);
+        heard << line;
+        if (silent) return;
+        if (line.startsWith("AT"))
+            return Write(replies.value(line, line.startsWith("AT+CMGS") ? "\r\n> " : "\r\nOK\r\n"));
+        Write(verdicts.isEmpty() ? kAccepted : verdicts.takeFirst());
+    }
+
+    static constexpr char kAccepted[] = "\r\n+CMGS: 7\r\n\r\nOK\r\n";
+    QByteArray line_;
+    QSocketNotifier notifier_{Descriptor(), QSocketNotifier::Read};
+};
+
+class Modem : public testing::Test {
+protected:
+    Modem() {
+        comm.CommName = device.Device();
+        comm.timing = kQuick;
+        comm.OnReceiveData = [](const QByteArray&) {};
+        comm.OnReceiveSMS = [this](const ReceivedSms& sms) { events << sms.MSG; };
+        comm.OnReceiveREP = [this](const SmsDelivery& report) {
+            events << report.Phone + "/" + report.SMSNO;
+        };
+        EXPECT_EQ(comm.Connect(), "设备连接成功");
+    }
+
+    ScriptedModem device;
+    TComm comm{[] { return ParseDateTime(u"2026-03-18 12:30:00"); }};
+    QStringList events;
+};
+
+TEST_F(Modem, ADeadModemDoesNotInheritEarlierReplies) {
+    EXPECT_EQ(device.heard, QList<QByteArray>({"ATE0", "AT+CMGF=0", "AT+CNMI=2,1,0,0,1",
+                                               "AT+CCLk= \"26/03/18,12:30:00\""}));
+    const QString two_parts(71, u'好');
+    EXPECT_EQ(comm.SendSms("13812345678", two_parts), "1,2");
+    device.verdicts = {"\r\n+CMGS: 8\r\n\r\nOK\r\n", ""};
+    EXPECT_EQ(comm.SendSms("13812345678", two_parts), "-0");
+
+    device.silent = true;
+    comm.ClosePort();
+    EXPECT_EQ(comm.Connect(), "设备连接失败");
+}
+
+TEST_F(Modem, TriesFiveTimesAndHangsUpOnACaller) {
+    device.verdicts = QList<QByteArray>(6, "\r\nRING\r\n\r\n+CMS ERROR: 500\r\n");
+    EXPECT_THAT(comm.SendSms("13812345678", "你好").toInt(),
+                testing::AllOf(testing::Ge(-30), testing::Le(-11)));
+    EXPECT_EQ(device.heard.count("AT+CMGS=19"), 5);
+    EXPECT_EQ(comm.SendSms("13812345678", "你好"), "1");
+    EXPECT_TRUE(device.heard.contains("AT+CHUP"));
+}
+
+TEST_F(Modem, DeletesAnAnnouncedMessageOnlyOnceItIsRead) {
+    comm.SendSms("13812345678", "你好");
+    const QByteArray report =
+        "\r\n+CMGR: 0,,26\r\n0006070D91683118325476F8623081210300236230812153002300\r\n\r\nOK\r\n";
+    device.replies = {{"AT+CMGR=1", "\r\n+CMGR: 0,,24\r\n" + kGreeting + "\r\n\r\nOK\r\n"},
+                      {"AT+CMGR=2", ""},
+                      {"AT+CMGR=3", "\r\n+CMGR: 0,,24\r\n0891\r\n\r\nOK\r\n"},
+                      {"AT+CMGR=4", report},
+                      {"AT+CMGR=5", report}};
+    device.heard.clear();
+    device.Write(
+        "\r\n+CMTI: \"SM\",1\r\n+CMTI: \"SM\",2\r\n+CMTI: \"SM\",3\r\n+CDSI: \"SR\",4\r\n+CDSI: "
+        "\"SR\",5\r\n");
+    for (int round = 0; round < 100 && !device.heard.contains("AT+CMGD=1"); ++round)
+        comm.WaitForFlag(50, false);
+
+    EXPECT_EQ(events, QStringList({"13812345678/1", "13812345678/", "你好"}));
+    EXPECT_EQ(device.heard, QList<QByteArray>({"AT+CMGR=5", "AT+CMGD=5", "AT+CMGR=4", "AT+CMGD=4",
+                                               "AT+CMGR=3", "AT+CMGR=2", "AT+CMGR=1", "AT+CMGD=1"}));
+}
+
+class SmsTools : public WindowTest {
+protected:
+    void SendAndExpect(const QString& message) {
+        Click("发短信");
+        WaitUntil([&] { return TopName() != "SMSFORM"; });
+        ExpectMessage(message);
+    }
+};
+
+TEST_F(SmsTools, TheModemToolIsSetUpAndReportsEveryFailedNumber) {
+    ScriptedModem device;
+    device.replies["AT+CMGL=0"] = "\r\n+CMGL: 4,0,,24\r\n" + kGreeting + "\r\n\r\nOK\r\n";
+    dm.ini.Write("ports", "COM3", device.Device());
+    Open<TSMSFORM>(dm, QStringList{"13900000001\x1A", "", "1390000000", " 13900000002 "}).Comm1.timing =
+        kQuick;
+    SendAndExpect("请链接好设备，并且完成初始化");
+    Click("系统设置");
+    Choose("port", "COM3");
+    Type("centre", "86138001;ATD1");
+    Click("确定");
+    ExpectMessage("请先输入正确的短信中心号码");
+    Type("centre", "8613800100500");
+    Screenshot();
+    Click("确定");
+    WaitUntil([&] { return Text("state") == "设备初始化操作完成,可以发信"; });
+    EXPECT_EQ(Text("received"), "13812345678#你好");
+    EXPECT_TRUE(device.heard.contains("AT+CMGD=4"));
+
+    Type("text", "今晚特价");
+    device.heard.clear();
+    SendAndExpect("短信发送失败\n13900000001");
+    EXPECT_EQ(device.heard.size(), 2);
+    Screenshot();
+    Type("numbers", "");
+    Type("single", "13900000003");
+    SendAndExpect("短信发送成功");
+    device.silent = true;
+    SendAndExpect("设备未连接成功");
+}
+
+TEST_F(SmsTools, APortComesBackByItsNumberOrItsDeviceName) {
+    EXPECT_EQ(ModemSettings::Load(dm).port, "COM1");
+    for (const char* port : {"COM12", "/dev/ttyUSB0", "m"}) {
+        ModemSettings{port, "8613800100500"}.Save(dm);
+        EXPECT_EQ(ModemSettings::Load(dm).port, port);
+    }
+}
+
+TEST_F(SmsTools, TheQueueTakesAllNumbersOrNone) {
+    Open<TSMSFORM2>(dm, QStringList{"13900000001", "", "1390000000", "13900000002"});
+    Type("single", "13812345678");
+    Find<QPlainTextEdit>("text").setPlainText(QString(253, u'好'));
+    Click("发短信");
+    ExpectMessage("252");
+    Type("text", "今晚特价");
+    till.FailAt("insert into sendSMS", 1);
+    Click("发短信");
+    ExpectMessage("数据库错误");
+    Screenshot();
+    Click("发短信");
+    EXPECT_EQ(Texts(All("sendSMS"), "shouji"), QStringList({"13812345678", "13900000001", "13900000002"}));
+}
+
+}  // namespace
+}  // namespace mensaro
