@@ -2,6 +2,7 @@
 
 #include <QScopeGuard>
 
+#include "core/shop_identity.h"
 #include "core/shop_schema.h"
 #include "platform/files/files.h"
 #include "platform/files/split_zip.h"
@@ -67,6 +68,7 @@ void RestoreDatabase(Tdm& dm, const QString& file, const Progress& progress) {
     });
     UpgradeSchema(dm);
     dm.LoadAllSettings();
+    LoadShopIdentity(dm);
 }
 
 void RestoreReports(Tdm& dm, const QString& file) {

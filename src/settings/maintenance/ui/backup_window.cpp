@@ -35,7 +35,13 @@ public:
     }
 
     void AddAction(const QString& text, Action action, QWidget* option = nullptr) {
-        button_ = MakePrimary(NewButton(text, {}, std::move(action)));
+        button_ = MakePrimary(NewButton(text, {}, [this, action] {
+            try {
+                action();
+            } catch (const Refusal& refusal) {
+                ShowMessage(this, refusal.Text(), "提示信息");
+            }
+        }));
         QList<Stretched> line = {nullptr, button_, NewButton("取消", {}, [this] { window()->close(); })};
         if (option) line.prepend(option);
         layout_->addWidget(SideBySide(line));

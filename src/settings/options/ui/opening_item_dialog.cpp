@@ -48,8 +48,11 @@ Tkdsp_frm::Tkdsp_frm(Tdm& dm, QWidget* parent)
                                        NewButton("清除", "remove", [this] { Choose({}, 0); })}));
     form.Add("消费类型：", settings_.Bind(new ChoiceBox("leixing", {kPerTable, kPerGuest}),
                                           &Txtsz1::KaiDanShangPinLeiXing));
-    form.Add({}, NewLabel("该商品不会打印到后厨。\n该商品为不计库存商品。\n该商品不为打包商品\n该商品为不计算"
-                          "员工提成商品。\n该商品数量随开单人数的数量。",
+    form.Add({}, NewLabel("该商品不会打印到后厨。\n"
+                          "该商品为不计库存商品。\n"
+                          "该商品不为打包商品\n"
+                          "该商品为不计算员工提成商品。\n"
+                          "该商品数量随开单人数的数量。",
                           "hint"));
     form.setMinimumWidth(460);
     Add(NewLabel("设置完之后，重启软件才能生效", "alert"));

@@ -85,8 +85,9 @@ QWidget* Txtsz2_frm::OrderingOptions() {
                     Switch("DianCai", "DianCaiXiuGai", "点菜时修改数量、单价"),
                     Switch("DianCai", "FuKuCun", "点菜时允许销售负库存的记库存商品"),
                     Switch("DCBSet", "DCBNO", "使用点菜宝"),
-                    NewLabel("（菜品编号为5位数字，不够前边自动补零，点菜时候可以不输入补位的0也可查找到。台"
-                             "位号不能超过3位数字）",
+                    NewLabel("（菜品编号为5位数字，不够前边自动补零，"
+                             "点菜时候可以不输入补位的0也可查找到。"
+                             "台位号不能超过3位数字）",
                              "hint")});
 }
 
