@@ -257,6 +257,7 @@ TEST_P(Payments, ReversalIsRefusedWhereItWouldSpoilTheBooks) {
     EXPECT_TRUE(QFile::exists(dm.Path("Log/System.log")));
     EXPECT_EQ(db.Get("xs", bill).Int("gscc_id"), record);
     ReverseSettledBill(dm, key);
+    EXPECT_REFUSED(ReverseSettledBill(AddTill().dm, key), "操作失败");
     EXPECT_EQ(Last("record").Text("content"), "反结账，房间名称：001");
     EXPECT_THAT(Last("SysLog"), HasFields(Row{{"ActionName", "反结账"}, {"Memo", "001"}}));
 }

@@ -23,7 +23,8 @@ struct Source {
     QString uncounted = "coalesce(isUpload, 0) = 0";
 };
 
-// The money of a reversed bill is counted when the bill has been paid again.
+// The money of a reversed bill is counted when the bill has been paid again. "+ 0" makes both subqueries
+// find the bill by its record, not by its state.
 const QString kNotReversed = "not exists (select 1 from xs where xs.gscc_id = -gscc.id and xs.djzt + 0 = 0)";
 // A settled bill's cash includes its deposit; that of a bill on account does not.
 const QString kDepositUsed =

@@ -24,9 +24,13 @@ Rows ListCreditBills(Tdm& dm, const DayRange& days) {
 }
 
 Rows ListShiftBills(Tdm& dm, const std::optional<DayRange>& days) {
-    // "+ 0" keeps the search off the index of all settled bills, and on that of the few uncounted records.
+    // The oldest uncounted record bounds the search. Each "+ 0" keeps it off an index that spans all the
+    // years.
+    const Value oldest = dm.db.Scalar("select min(id + 0) from gscc where coalesce(isUpload, 0) = 0");
+    if (oldest.IsNull()) return {};
     Where where;
-    where.Add("b.djzt + 0 = ?", {BillState::Settled}).Add("gscc.id > 0 and coalesce(gscc.isUpload, 0) = 0");
+    where.Add("b.gscc_id >= ? and b.djzt + 0 = ?", {oldest, BillState::Settled})
+        .Add("coalesce(gscc.isUpload, 0) = 0");
     if (days) where.During("b.jssj", *days);
     return ListBills(dm, where);
 }

@@ -65,6 +65,7 @@ void ReverseCreditBill(Tdm& dm, WholeBill bill) {
 }
 
 void ReverseSettledBill(Tdm& dm, WholeBill bill) {
+    RequireReversible(dm, bill, BillState::Settled);
     RequireFreeTables(dm, bill);
     const QString tables = dm.db.Get(bill.Table(), bill.Id()).Text("zy_mingcheng");
     try {

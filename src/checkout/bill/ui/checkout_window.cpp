@@ -109,6 +109,8 @@ QWidget* Tjiezhang_frm::NewAmounts() {
     change_ = amounts_->AddValue("lblzljine", "找零：");
     SetRole(change_, "figure");
     points_ = amounts_->AddNumber("edthyjifen", "会员积分：");
+    for (QLabel* amount : amounts_->findChildren<QLabel*>())
+        amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Connect(paid_, &QLineEdit::textChanged, this, [this] { ShowChange(); });
     OnEnter(paid_, [this] { (member_buttons_ ? cash_button_ : ok_button_)->setFocus(); });
 

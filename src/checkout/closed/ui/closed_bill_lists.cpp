@@ -14,6 +14,10 @@ namespace {
 
 constexpr QSize kSize(1010, 700);
 constexpr int kTreeWidth = 130;
+constexpr int kSearchWidth = 180;
+constexpr char kReversalHint[] =
+    "反结账：当单据开错的时候，并且开单的台位目前处于空闲状态，可以把单据恢复到开单的状态。"
+    "进行修改消费，并且重新结账";
 
 Columns BillColumns(const QString& closing_title, const Columns& more = {}) {
     return Columns{TextColumn("hy_mingcheng", "会员姓名").Footer("合计"),
@@ -58,10 +62,7 @@ ClosedBillsWindow::ClosedBillsWindow(Tdm& dm, BillListUse use, const Layout& lay
     Add(NewLabel(layout.note, "hint"));
     QWidget* grids = Stacked({{bills_, 5}, {lines_, 4}});
     Add(layout.side ? SideBySide({layout.side, {grids, 1}}) : grids, 1);
-    Add(
-        NewLabel("反结账：当单据开错的时候，并且开单的台位目前处于空闲状态，可以把单据恢复到开单的状态。进行"
-                 "修改消费，并且重新结账",
-                 "hint"));
+    Add(NewLabel(kReversalHint, "hint"));
     resize(kSize);
 
     Connect(bills_, &DataGrid::CurrentChanged, this, [this] { LoadBillLines(); });
@@ -156,6 +157,7 @@ Tjzd_frm::Tjzd_frm(Tdm& dm, BillListUse use, QWidget* parent)
            BillColumns("离店时间", {CheckColumn("ismiandan", "是否是免单")}),
            LineColumns({MoneyColumn("ysdanjia", "单价"), MoneyColumn("danjia", "会员价")})},
           parent) {
+    search_->setMinimumWidth(kSearchWidth);
     search_->setPlaceholderText("（输入后按回车查询）");
     bar_->AddButton("查询", "search", [this] {
         LoadSettledBills(dates_->Days());
