@@ -1,0 +1,128 @@
+#include "members/accounts/ui/import_wizard.h"
+
+#include <QFileInfo>
+#include <QScrollArea>
+
+#include "members/accounts/ui/member_fields.h"
+
+namespace mensaro {
+namespace {
+
+constexpr int kLongestPath = 1024;
+constexpr QSize kWizardSize(860, 560);
+
+Columns ImportedColumns(const Tdm& dm) {
+    Columns columns;
+    for (const QString& field : ImportableMemberFields()) {
+        if (field != "mm") columns << MemberColumn(dm, field);
+    }
+    return columns;
+}
+
+void ShowSheet(DataGrid& grid, const Sheet& sheet) {
+    Columns columns = {NumberColumn("line", "行")};
+    QStringList names = {"line"};
+    for (int column = 1; column <= sheet.first().size(); ++column) {
+        names << QString::number(column);
+        columns << TextColumn(names.last(), QString("第%1列").arg(column));
+    }
+    Rows rows;
+    for (const Values& cells : sheet) {
+        Values values = Values{rows.size()} + cells;
+        values.resize(names.size());
+        rows << Row::FromLists(names, values);
+    }
+    grid.SetColumns(columns);
+    grid.SetRows(rows);
+}
+
+}  // namespace
+
+Tkh_dr_frm::Tkh_dr_frm(Tdm& dm, int cardkindno, QWidget* parent)
+    : Window("kh_dr_frm", "客户导入", parent),
+      dm_(dm),
+      import_{cardkindno, {}, {}},
+      heading_(Add(NewLabel({}, "heading"))),
+      pages_(Add(new QStackedWidget, 1)),
+      file_(NewEdit("file", kLongestPath)),
+      preview_(new DataGrid("preview", {})),
+      mapping_(new QScrollArea),
+      imported_(new DataGrid("imported", ImportedColumns(dm))),
+      progress_(Named("progress", new QProgressBar)) {
+    QPushButton* browse = NewButton("选择文件", "folder", [this] {
+        const QString path = AskFileToOpen(this, "Microsoft Office Excel 文件(*.xls)");
+        if (!path.isEmpty()) file_->setText(path);
+    });
+    mapping_->setWidgetResizable(true);
+    mapping_->setFrameShape(QFrame::NoFrame);
+    pages_->addWidget(Stacked({SideBySide({{file_, 1}, browse}), NewLabel("导入第一张工作表：第一行是标题，以下每行一名会员。", "hint"), nullptr}));
+    pages_->addWidget(preview_);
+    pages_->addWidget(mapping_);
+    pages_->addWidget(Stacked({{imported_, 1}, progress_}));
+
+    back_ = AddButton("上一步", [this] { GoTo(pages_->currentIndex() - 1); });
+    next_ = MakePrimary(AddButton("下一步", [this] { Next(); }));
+    run_ = MakePrimary(AddButton("导入", [this] { RunImport(); }));
+    AddButton("退出", [this] { reject(); });
+    resize(kWizardSize);
+    GoTo(File);
+}
+
+void Tkh_dr_frm::GoTo(int step) {
+    static const QStringList kHeadings = {"第一步：选择文件", "第二步：查看数据", "第三步：对应字段", "第四步：导入"};
+    heading_->setText(kHeadings[step]);
+    pages_->setCurrentIndex(step);
+    back_->setEnabled(step != File);
+    next_->setVisible(step != Import);
+    run_->setVisible(step == Import);
+}
+
+void Tkh_dr_frm::Next() {
+    const int step = pages_->currentIndex();
+    if (step == File) ReadSheet();
+    if (step == Preview) OfferMapping();
+    if (step == Mapping) TakeMapping();
+    GoTo(step + 1);
+}
+
+void Tkh_dr_frm::ReadSheet() {
+    if (import_.cardkindno == 0) throw Refusal("没有选择正确的会员卡类型，不能继续");
+    if (!QFileInfo(file_->text()).isFile()) throw Refusal("不存在该文件，请从新选择");
+    import_.sheet = ReadXls(file_->text());
+    if (import_.sheet.isEmpty()) throw Refusal("该文件的第一张工作表没有数据");
+    ShowSheet(*preview_, import_.sheet);
+}
+
+void Tkh_dr_frm::OfferMapping() {
+    QStringList captions = {""};
+    for (const QString& field : ImportableMemberFields()) captions << ImportCaption(dm_, field);
+    auto* form = new Form;
+    form->Add("导入Excel字段", NewLabel("对应数据库字段"));
+    choices_.clear();
+    for (const Value& title : import_.sheet.first()) {
+        choices_ << form->Add(title.Text() + "：", new ChoiceBox(QString("column%1").arg(choices_.size() + 1), captions));
+        form->LabelOf(choices_.last())->setTextFormat(Qt::PlainText);
+    }
+    mapping_->setWidget(SideBySide({{form, 1}, {nullptr, 1}}));
+}
+
+void Tkh_dr_frm::TakeMapping() {
+    import_.mapping.clear();
+    for (const ChoiceBox* choice : choices_) import_.mapping << ImportableMemberFields().value(choice->currentIndex() - 1);
+    CheckImportMapping(dm_, import_.mapping);
+    progress_->setRange(0, std::max(1, static_cast<int>(import_.sheet.size()) - 1));
+    progress_->setValue(0);
+}
+
+void Tkh_dr_frm::RunImport() {
+    const BookingOutcome outcome = ImportMembers(dm_, import_, [this](int line) {
+        progress_->setValue(line);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    run_->setEnabled(false);
+    back_->setEnabled(false);
+    Guarded(this, [&] { imported_->SetRows(MembersFromId(dm_, outcome.id)); });
+    ShowOutcome(this, outcome, "数据导入成功");
+}
+
+}  // namespace mensaro
