@@ -12,9 +12,10 @@ QString SectionFor(const DataGrid& grid, const QString& section) {
 
 }  // namespace
 
-void ExportGrid(const DataGrid& grid) {
+bool ExportGrid(const DataGrid& grid) {
     const QString path = AskFileToSave(grid.window(), "xls (*.xls);;txt (*.txt);;html (*.htm *.html)");
     if (!path.isEmpty()) grid.Export(path);
+    return !path.isEmpty();
 }
 
 IniFile GridLayouts(const Environment& environment) {

@@ -6,8 +6,8 @@
 
 namespace mensaro {
 
-// "导出": asks for an xls, txt or html file and writes the grid into it.
-void ExportGrid(const DataGrid& grid);
+// "导出": asks for an xls, txt or html file and writes the grid into it. False when cancelled.
+bool ExportGrid(const DataGrid& grid);
 
 // Layouts live in data/config.ini; the section is the window's name unless one is given.
 void SetupGrid(const Environment& environment, DataGrid& grid, const QString& section = {});

@@ -26,6 +26,12 @@ protected:
         body_->addWidget(part, stretch);
         return part;
     }
+    // Before all parts added so far, those of a base class included.
+    template <class T>
+    T* AddAbove(T* part) {
+        body_->insertWidget(0, part);
+        return part;
+    }
     // Adds to the row at the bottom right.
     QPushButton* AddButton(const QString& text, Action action, const QString& icon = {});
     // A key that works wherever the focus is.
