@@ -13,6 +13,10 @@
 #include "core/ui/shop_identity_dialog.h"
 #include "core/ui/upgrade_window.h"
 #include "core/ui/user_list.h"
+#include "members/accounts/ui/member_detail.h"
+#include "members/queries/ui/consumption_window.h"
+#include "members/ui/member_hub.h"
+#include "members/ui/member_list.h"
 #include "reports/staff/ui/employee_list.h"
 #include "settings/dictionaries/ui/dictionaries_window.h"
 #include "settings/maintenance/ui/backup_window.h"
@@ -24,6 +28,7 @@
 #include "settings/options/ui/shop_option_dialogs.h"
 #include "settings/options/ui/system_options.h"
 #include "settings/printing/ui/print_settings.h"
+#include "settings/sms/ui/sms_templates.h"
 #include "settings/sms/ui/sms_tools.h"
 #include "stock/goods/ui/warehouse_list.h"
 #include "stock/menu/ui/dish_list.h"
@@ -83,7 +88,14 @@ void BindGoods(Binder bind) {
 
 void BindMaterials([[maybe_unused]] Binder bind) {}
 
-void BindMembers([[maybe_unused]] Binder bind) {}
+void BindMembers(Binder bind) {
+    bind.Show<Thy_main_frm>(Command::MemberHub, Right::MemberHub);
+    bind.Show<Thy_frm>(Command::ManagerMembers, Right::ManagerMembers, Thy_frm::Use::Maintain);
+    bind.Show<Thy_xftj_frm>(Command::MemberConsumption, Right::MemberConsumption);
+    bind.Run(Command::MemberDetail, Right::None, [&dm = bind.dm](QWidget* parent, const Row& member) {
+        return Thy_detail_frm(dm, member.Id(), parent).ShowModal();
+    });
+}
 
 void BindTableService(Binder bind) {
     bind.Show<Tzy_frm>(Command::DiningTables, Right::DiningTables);
@@ -141,6 +153,7 @@ void BindSettings(Binder bind) {
              [&dm = bind.dm](QWidget* parent, const Row&) { return AskAndClearAllData(dm, parent); });
     bind.Run(Command::ClearBusinessData, Right::ClearBusinessData,
              [&dm = bind.dm](QWidget* parent, const Row&) { return AskAndClearBusinessData(dm, parent); });
+    bind.Show<TSMSInfo_frm>(Command::SmsTemplates, Right::None);
     bind.Run(Command::SendSms, Right::None, [&dm = bind.dm](QWidget* parent, const Row& arguments) {
         return TSMSFORM(dm, arguments.Optional("phones").Text().split('\n'), parent).ShowModal();
     });

@@ -11,7 +11,7 @@ using testing::ElementsAre;
 class Cards : public WindowTest {
 protected:
     void StartReading() {
-        Driver::Run([this] { card = ReadMemberCard(dm, nullptr); });
+        Run([this] { card = ReadMemberCard(dm, nullptr); });
     }
 
     std::optional<CardNumber> card;

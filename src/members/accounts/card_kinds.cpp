@@ -10,11 +10,17 @@ constexpr char kClassThatMayNotDelete[] = "1";  // found in older databases only
 Row CheckedRow(const CardKindEntry& kind) {
     if (kind.kaleixing.isEmpty()) throw Refusal("会员卡类型为必填项");
     const std::optional<double> per_point = ParseNumber(kind.jifen);
-    if (!per_point || *per_point < 0 || *per_point != std::floor(*per_point)) throw Refusal("请填写正确的消费金额");
+    if (!per_point || *per_point < 0 || *per_point != std::floor(*per_point))
+        throw Refusal("请填写正确的消费金额");
     if (kind.spdz <= 0 || kind.spdz > 1) throw Refusal("请填写正确的商品折扣,（0-1之间的数字）");
-    return {{"kaleixing", kind.kaleixing}, {"jifen", *per_point}, {"shuoming", "消费" + kind.jifen + "元积一分"},
-            {"jifencz", kind.jifencz}, {"bz", PointRemainderRules().value(kind.jifencz)}, {"spdz", kind.spdz},
-            {"xiaxian", kind.xiaxian}, {"sfhymoney", kind.sfhymoney}};
+    return {{"kaleixing", kind.kaleixing},
+            {"jifen", *per_point},
+            {"shuoming", "消费" + kind.jifen + "元积一分"},
+            {"jifencz", kind.jifencz},
+            {"bz", PointRemainderRules().value(kind.jifencz)},
+            {"spdz", kind.spdz},
+            {"xiaxian", kind.xiaxian},
+            {"sfhymoney", kind.sfhymoney}};
 }
 
 int Store(Tdm& dm, int id, const Row& row) {
@@ -22,7 +28,8 @@ int Store(Tdm& dm, int id, const Row& row) {
     if (dm.db.Exists("select 1 from hycard where xiaxian = ? and id <> ?", {row["xiaxian"], id})) {
         throw Refusal("不能添加相同的最低积分下限");
     }
-    WriteOperationLog(dm, kBasicOperation, (id == 0 ? "新增了会员卡：" : "修改会员卡：") + row.Text("kaleixing"));
+    WriteOperationLog(dm, kBasicOperation,
+                      (id == 0 ? "新增了会员卡：" : "修改会员卡：") + row.Text("kaleixing"));
     id = dm.db.Save("hycard", id, row);
     dm.db.ExecSql("update hy set cardkind = ? where cardkindno = ?", {row["kaleixing"], id});
     transaction.Commit();

@@ -12,8 +12,11 @@ constexpr int kSuspended = 2;  // hy.sfyinchang
 
 Rows Listed(Tdm& dm, const Where& where) {
     return dm.db.OpenQuery(
-        "select id, cardno, mingcheng, pinyin, cardkind, cardkindno, jifen, ye, DianZiQuan, overdraft, bkriqi, "
-        "buyfirst, dianhua, dizhi, area, zyxm, sfyinchang from hy" + where.Sql() + " order by id", where.Parameters());
+        "select id, cardno, mingcheng, pinyin, cardkind, cardkindno, jifen, ye, DianZiQuan, overdraft, "
+        "bkriqi, "
+        "buyfirst, dianhua, dizhi, area, zyxm, sfyinchang from hy" +
+            where.Sql() + " order by id",
+        where.Parameters());
 }
 
 Where Matching(const QString& text) {
@@ -37,7 +40,8 @@ void RequireNoTraces(Tdm& dm, int id) {
     if (dm.db.Exists("select 1 from dhsp where hybianhao = ?", {id})) {
         throw Refusal("该客户曾经兑换过赠品，不能删除");
     }
-    if (dm.db.Exists("select 1 from xs where hy_id = ? union all select 1 from \"union\" where hy_id = ?", {id, id})) {
+    if (dm.db.Exists("select 1 from xs where hy_id = ? union all select 1 from \"union\" where hy_id = ?",
+                     {id, id})) {
         throw Refusal("该客户曾经进行过消费，不能删除");
     }
     if (dm.db.Exists("select 1 from addjf where hybianhao = ?", {id})) {
@@ -83,7 +87,8 @@ Rows SearchCardMembers(Tdm& dm, const QString& text) {
 Row GetMember(Tdm& dm, int id) {
     const std::optional<Row> member = dm.db.First(
         "select hy.*, hycard.spdz, hycard.sfhymoney from hy left join hycard on hycard.id = hy.cardkindno "
-        "where hy.id = ?", {id});
+        "where hy.id = ?",
+        {id});
     if (!member) throw Refusal("没有查找到该客户");
     return *member;
 }
@@ -161,11 +166,16 @@ BookingOutcome ReissueCard(Tdm& dm, const CardReissue& reissue) {
         const Row member = GetMember(dm, reissue.hybianhao);
         RequireUsableCard(member);
         if (reissue.newcardno != member.Text("cardno")) RequireFreeCardNumber(dm, reissue.newcardno);
-        BookingOutcome outcome{dm.db.Insert("changehycardno", {{"hybianhao", member.Id()}, {"hymingcheng", member["mingcheng"]},
-            {"cardno", member["cardno"]}, {"newcardno", reissue.newcardno}, {"riqi", reissue.riqi}, {"bz", reissue.bz}})};
+        BookingOutcome outcome{dm.db.Insert("changehycardno", {{"hybianhao", member.Id()},
+                                                               {"hymingcheng", member["mingcheng"]},
+                                                               {"cardno", member["cardno"]},
+                                                               {"newcardno", reissue.newcardno},
+                                                               {"riqi", reissue.riqi},
+                                                               {"bz", reissue.bz}})};
         dm.db.Update("hy", member.Id(), {{"cardno", reissue.newcardno}, {"mm", digest}});
         transaction.Commit();
-        outcome.Log(dm, kBasicOperation, member.Text("mingcheng") + " 会员 补换 " + reissue.newcardno + "会员卡");
+        outcome.Log(dm, kBasicOperation,
+                    member.Text("mingcheng") + " 会员 补换 " + reissue.newcardno + "会员卡");
         return outcome;
     });
 }

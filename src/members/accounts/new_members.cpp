@@ -28,7 +28,8 @@ Row TypedData(Tdm& dm, const Row& fields) {
     Row row = IntroducedBy(dm, fields.Optional("zyid").Int());
     for (const char* text : {"dianhua", "dizhi", "area"}) row.Set(text, fields.Optional(text).Text());
     for (const char* day : {"bkriqi", "buyfirst"}) row.Set(day, fields.Has(day) ? fields[day] : dm.Today());
-    for (const char* money : {"ye", "DianZiQuan", "overdraft"}) row.Set(money, RoundTo(fields.Optional(money).Number()));
+    for (const char* money : {"ye", "DianZiQuan", "overdraft"})
+        row.Set(money, RoundTo(fields.Optional(money).Number()));
     for (const char* points : {"jifen", "beginScore"}) row.Set(points, fields.Optional("jifen").Number());
     return row.With({{"mm", DigestPassword(fields.Optional("mm").Text())},
                      {"AutoUpdateCardKind", fields.Optional("AutoUpdateCardKind").Flag()}});
@@ -37,10 +38,18 @@ Row TypedData(Tdm& dm, const Row& fields) {
 void BookOpeningBalances(Tdm& dm, int first_id) {
     const char* kind = movement_kind::kOpeningAmount;
     Rows movements;
-    for (const Row& member : dm.db.OpenQuery("select id, cardno, cardkindno, ye from hy where id >= ? and ye <> 0 order by id", {first_id})) {
-        movements << Row{{"hybianhao", member.Id()}, {"hycardno", member["cardno"]}, {"cardkindno", member["cardkindno"]},
-            {"riqi", dm.Now()}, {"sfmoney", member["ye"]}, {"czmoney", member["ye"]}, {"shuoming", kind}, {"bz", kind},
-            {"fkfangshi", kind}, {"portName", dm.Settings1.portName}};
+    for (const Row& member : dm.db.OpenQuery(
+             "select id, cardno, cardkindno, ye from hy where id >= ? and ye <> 0 order by id", {first_id})) {
+        movements << Row{{"hybianhao", member.Id()},
+                         {"hycardno", member["cardno"]},
+                         {"cardkindno", member["cardkindno"]},
+                         {"riqi", dm.Now()},
+                         {"sfmoney", member["ye"]},
+                         {"czmoney", member["ye"]},
+                         {"shuoming", kind},
+                         {"bz", kind},
+                         {"fkfangshi", kind},
+                         {"portName", dm.Settings1.portName}};
     }
     dm.db.InsertAll("hychongmoney", movements);
 }
@@ -63,7 +72,8 @@ QDate CellDate(const QString& text, QDate fallback) {
 }
 
 // Digesting is slow on purpose, and old member lists tend to share one password.
-Row ImportedMember(const Values& cells, const QStringList& mapping, QDate today, QHash<QString, QString>& digests) {
+Row ImportedMember(const Values& cells, const QStringList& mapping, QDate today,
+                   QHash<QString, QString>& digests) {
     const auto cell = [&](const char* field) { return cells.value(mapping.indexOf(field)).Text(); };
     Row row = Named(cell("mingcheng"));
     for (const char* text : {"cardno", "dianhua", "dizhi", "area"}) row.Set(text, cell(text));
@@ -71,8 +81,12 @@ Row ImportedMember(const Values& cells, const QStringList& mapping, QDate today,
     for (const char* points : {"jifen", "beginScore"}) row.Set(points, ToNumber(cell("jifen")));
     const QString password = cell("mm");
     if (!digests.contains(password)) digests[password] = DigestPassword(password);
-    return row.With({{"ye", RoundTo(ToNumber(cell("ye")))}, {"mm", digests[password]}, {"AutoUpdateCardKind", 0},
-                     {"zyid", 0}, {"zyxm", ""}, {"zytc", 0}});
+    return row.With({{"ye", RoundTo(ToNumber(cell("ye")))},
+                     {"mm", digests[password]},
+                     {"AutoUpdateCardKind", 0},
+                     {"zyid", 0},
+                     {"zyxm", ""},
+                     {"zytc", 0}});
 }
 
 bool IsBlank(const Values& cells) {
@@ -84,7 +98,8 @@ bool IsBlank(const Values& cells) {
 BookingOutcome AddMember(Tdm& dm, const Row& fields, const MemberPhoto& photo) {
     CheckRequiredMemberFields(fields);
     return FailingAs("添加失败", [&] {
-        const Row member = TypedData(dm, fields).With(Named(fields.Text("mingcheng"))).With(fields.Only({"cardno"}));
+        const Row member =
+            TypedData(dm, fields).With(Named(fields.Text("mingcheng"))).With(fields.Only({"cardno"}));
         Transaction transaction(dm.db);
         RequireFreeCardNumber(dm, member.Text("cardno"));
         BookingOutcome outcome{dm.db.Insert("hy", member.With(OfKind(dm, fields.Int("cardkindno"))))};
@@ -135,7 +150,8 @@ BookingOutcome AddMemberBatch(Tdm& dm, const QString& start, const QString& end,
         BookingOutcome outcome{dm.db.NextId("hy")};
         for (qsizetype done = 0; done < numbers.size(); done += kBatchChunk) {
             Rows members;
-            for (const QString& number : numbers.mid(done, kBatchChunk)) members << common.With(Named(number)).Set("cardno", number);
+            for (const QString& number : numbers.mid(done, kBatchChunk))
+                members << common.With(Named(number)).Set("cardno", number);
             dm.db.InsertAll("hy", members);
         }
         BookOpeningBalances(dm, outcome.id);

@@ -28,6 +28,7 @@ struct MemberImport {
 void CheckImportMapping(const Environment& environment, const QStringList& mapping);
 // All or none. The balances were taken earlier, so no opening movements are booked. `progress` is told each
 // row's number, outside any transaction. The outcome's id is that of the first new member.
-BookingOutcome ImportMembers(Tdm& dm, const MemberImport& import, const std::function<void(int)>& progress = {});
+BookingOutcome ImportMembers(Tdm& dm, const MemberImport& import,
+                             const std::function<void(int)>& progress = {});
 
 }  // namespace mensaro

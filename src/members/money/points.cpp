@@ -23,12 +23,17 @@ BookingOutcome RedeemPoints(Tdm& dm, const Redemption& redemption) {
         if (redemption.jifen > 0 && left < 0) {
             throw Refusal("会员积分不足，可用积分为" + FormatNumber(member.Number("jifen")));
         }
-        BookingOutcome outcome{dm.db.Insert("addjf", {{"hybianhao", member.Id()}, {"hycardno", member["cardno"]},
-            {"hymingcheng", member["mingcheng"]}, {"jifen", redemption.jifen}, {"bz", redemption.bz}, {"riqi", redemption.riqi}})};
+        BookingOutcome outcome{dm.db.Insert("addjf", {{"hybianhao", member.Id()},
+                                                      {"hycardno", member["cardno"]},
+                                                      {"hymingcheng", member["mingcheng"]},
+                                                      {"jifen", redemption.jifen},
+                                                      {"bz", redemption.bz},
+                                                      {"riqi", redemption.riqi}})};
         AddPoints(dm, member.Id(), -redemption.jifen);
         transaction.Commit();
 
-        outcome.Notify(dm, sms_event::kRedemption, member, {{"消耗积分", redemption.jifen}, {"消耗事由", redemption.bz}, {"可用积分", left}});
+        outcome.Notify(dm, sms_event::kRedemption, member,
+                       {{"消耗积分", redemption.jifen}, {"消耗事由", redemption.bz}, {"可用积分", left}});
         return outcome;
     });
 }
@@ -39,7 +44,8 @@ void DeleteRedemption(Tdm& dm, int id) {
         const Row row = dm.db.Get("addjf", id);
         AddPoints(dm, row.Int("hybianhao"), row.Number("jifen"));
         dm.db.Delete("addjf", id);
-        WriteOperationLog(dm, kBusinessOperation, " 删除了 会员" + row.Text("hymingcheng") + "在" + row.Text("riqi") + "的 赠送积分");
+        WriteOperationLog(dm, kBusinessOperation,
+                          " 删除了 会员" + row.Text("hymingcheng") + "在" + row.Text("riqi") + "的 赠送积分");
         transaction.Commit();
     });
 }

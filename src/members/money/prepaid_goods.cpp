@@ -6,7 +6,8 @@ namespace {
 constexpr int kQuantityDecimals = 4;
 
 double QuantityWhere(Tdm& dm, const QString& condition, const Values& values) {
-    return RoundTo(dm.db.Scalar("select sum(shuliang) from chongsp where " + condition, values).Number(), kQuantityDecimals);
+    return RoundTo(dm.db.Scalar("select sum(shuliang) from chongsp where " + condition, values).Number(),
+                   kQuantityDecimals);
 }
 
 }  // namespace
@@ -16,21 +17,24 @@ Rows PrepaidGoodsHeld(Tdm& dm, int member_id) {
         "select held.tempsl, sp.id, sp.mingcheng, sp.danwei, sp.guige, sp.xinghao "
         "from (select spbianhao, sum(shuliang) as tempsl from chongsp where hybianhao = ? "
         "group by spbianhao having sum(shuliang) > 0.00005) held "
-        "left join sp on sp.id = held.spbianhao order by held.spbianhao", {member_id});
+        "left join sp on sp.id = held.spbianhao order by held.spbianhao",
+        {member_id});
 }
 
 Rows ListPrepayments(Tdm& dm, int member_id) {
     return dm.db.OpenQuery(
         "select c.id, c.shuliang, c.jine, c.riqi, sp.mingcheng, sp.danwei, sp.guige, sp.xinghao "
         "from chongsp c left join sp on sp.id = c.spbianhao "
-        "where c.hybianhao = ? and c.shuoming = '会员充次' order by c.id", {member_id});
+        "where c.hybianhao = ? and c.shuoming = '会员充次' order by c.id",
+        {member_id});
 }
 
 Rows ListPrepaidUses(Tdm& dm, int member_id) {
     return dm.db.OpenQuery(
         "select c.id, -c.shuliang as czsl, c.riqi, z.bz, sp.mingcheng, sp.danwei, sp.guige, sp.xinghao "
         "from chongsp c left join sp on sp.id = c.spbianhao left join chongspz z on z.id = c.pid "
-        "where c.hybianhao = ? and c.shuoming = '会员消费预存商品' order by c.pid, c.id", {member_id});
+        "where c.hybianhao = ? and c.shuoming = '会员消费预存商品' order by c.pid, c.id",
+        {member_id});
 }
 
 void DeletePrepayment(Tdm& dm, int id) {
@@ -41,8 +45,9 @@ void DeletePrepayment(Tdm& dm, int id) {
         if (QuantityWhere(dm, "spbianhao = ? and hybianhao = ?", {row["spbianhao"], row["hybianhao"]}) < 0) {
             throw Refusal("商品不足，不能进行删除");
         }
-        dm.db.ExecSql("update sp set shuliang = shuliang - ? where id = ? and coalesce(splx, '') <> '服务项目'",
-                      {row.Number("shuliang"), row["spbianhao"]});
+        dm.db.ExecSql(
+            "update sp set shuliang = shuliang - ? where id = ? and coalesce(splx, '') <> '服务项目'",
+            {row.Number("shuliang"), row["spbianhao"]});
         transaction.Commit();
     });
 }

@@ -1,4 +1,5 @@
-// The guests' money. Each change of a balance and its record are one transaction, which reads the balance anew.
+// The guests' money. Each change of a balance and its record are one transaction, which reads the balance
+// anew.
 #pragma once
 
 #include "members/accounts/members.h"

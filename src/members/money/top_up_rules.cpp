@@ -20,7 +20,8 @@ void RequireApart(const BonusBand& band, const BonusBand& other) {
 }  // namespace
 
 TopUpMode ReadTopUpMode(Tdm& dm) {
-    return ToNumber(ReadSetting(dm.db, kModeSetting, "xtsz").value_or("")) < 0 ? TopUpMode::Ratio : TopUpMode::Bands;
+    return ToNumber(ReadSetting(dm.db, kModeSetting, "xtsz").value_or("")) < 0 ? TopUpMode::Ratio
+                                                                               : TopUpMode::Bands;
 }
 
 void SaveTopUpMode(Tdm& dm, TopUpMode mode) {
@@ -36,13 +37,16 @@ Rows ListBonusBands(Tdm& dm) {
 }
 
 int SaveBonusBand(Tdm& dm, int id, const BonusBand& band) {
-    const Row row{{"bianhao", band.bianhao}, {"xiaxian", RoundTo(band.xiaxian)}, {"shangxian", RoundTo(band.shangxian)},
+    const Row row{{"bianhao", band.bianhao},
+                  {"xiaxian", RoundTo(band.xiaxian)},
+                  {"shangxian", RoundTo(band.shangxian)},
                   {"zengsong", RoundTo(band.zengsong)}};
     const BonusBand rounded = BonusBand::From(row);
     if (rounded.shangxian <= rounded.xiaxian) throw Refusal("上线应该大于下线");
 
     Transaction transaction(dm.db);
-    for (const Row& other : dm.db.OpenQuery("select * from chongmoneygz where id <> ? order by xiaxian", {id})) {
+    for (const Row& other :
+         dm.db.OpenQuery("select * from chongmoneygz where id <> ? order by xiaxian", {id})) {
         RequireApart(rounded, BonusBand::From(other));
     }
     id = dm.db.Save("chongmoneygz", id, row);
@@ -55,7 +59,9 @@ void DeleteBonusBand(Tdm& dm, int id) {
 }
 
 Rows ListTopUpRatios(Tdm& dm) {
-    return dm.db.OpenQuery("select r.*, k.kaleixing from chongmoneybl r left join hycard k on k.id = r.cardkindno order by r.id");
+    return dm.db.OpenQuery(
+        "select r.*, k.kaleixing from chongmoneybl r left join hycard k on k.id = r.cardkindno order by "
+        "r.id");
 }
 
 Rows CardKindsWithoutRatio(Tdm& dm) {
@@ -74,7 +80,8 @@ int SaveTopUpRatio(Tdm& dm, int id, const TopUpRatio& ratio) {
     if (id == 0 && dm.db.Exists("select 1 from chongmoneybl where cardkindno = ?", {ratio.cardkindno})) {
         throw Refusal("该卡类型已经设置了充值比率");
     }
-    id = dm.db.Save("chongmoneybl", id, {{"bianhao", ratio.bianhao}, {"cardkindno", ratio.cardkindno}, {"zsbl", zsbl}});
+    id = dm.db.Save("chongmoneybl", id,
+                    {{"bianhao", ratio.bianhao}, {"cardkindno", ratio.cardkindno}, {"zsbl", zsbl}});
     transaction.Commit();
     return id;
 }
@@ -85,7 +92,8 @@ void DeleteTopUpRatio(Tdm& dm, int id) {
 
 TopUpTerms::TopUpTerms(Tdm& dm, int cardkindno) {
     if (ReadTopUpMode(dm) == TopUpMode::Ratio) {
-        const Value ratio = dm.db.Scalar("select zsbl from chongmoneybl where cardkindno = ? order by id", {cardkindno});
+        const Value ratio =
+            dm.db.Scalar("select zsbl from chongmoneybl where cardkindno = ? order by id", {cardkindno});
         ratio_ = ratio.IsNull() ? 1 : ratio.Number();
     } else {
         for (const Row& band : ListBonusBands(dm)) bands_ << BonusBand::From(band);
@@ -97,7 +105,8 @@ TopUpOffer TopUpTerms::OfferFor(double paid) const {
     if (ratio_) return {RoundTo(paid * *ratio_), "按充值比率" + FormatNumber(*ratio_) + "充值"};
     for (const BonusBand& band : bands_) {
         if (band.Holds(paid)) {
-            return {RoundTo(paid + band.zengsong), "充值在" + Bounds(band) + "之间赠送" + FormatNumber(band.zengsong)};
+            return {RoundTo(paid + band.zengsong),
+                    "充值在" + Bounds(band) + "之间赠送" + FormatNumber(band.zengsong)};
         }
     }
     return {paid, "不再赠送区间内，无优惠充值"};

@@ -7,12 +7,18 @@ Rows ConsumptionBills(Tdm& dm, const DayRange& days, int member_id) {
     where.Add("b.djzt = ?", {BillState::Settled}).During("b.jssj", days);
     if (member_id != 0) where.Add("b.hy_id = ?", {member_id});
     return dm.db.OpenQuery(
-        QString("select b.xs_id, b.union_id, b.zy_mingcheng, b.zbianhao, b.kssj, b.jssj, b.rs, b.bz, b.ismiandan, b.xfjine, "
-        "b.ssjine, b.ysjine, b.yhjine, b.zfjine, b.zljine, b.yufjine, b.hy_mingcheng, b.hy_id, b.jifen, b.canduan, "
-        "b.kdren, '已结账单' as zt, p.hy_cardno, p.xianjin - coalesce(b.zljine, 0) as gscc_xianjin, p.xianjin, "
-        "p.daijinquan, p.daijinquanmz, p.yinhangka, p.kahao, p.chuzhika, p.fanquan, p.fapiao, p.jzriqi, "
-        "case when coalesce(p.portName, '') in ('', ?) then ? else p.portName end as port "
-        "from %1 b left join gscc p on p.id = b.gscc_id").arg(kBills) + where.Sql() + " order by b.jssj desc, b.id desc",
+        QString(
+            "select b.xs_id, b.union_id, b.zy_mingcheng, b.zbianhao, b.kssj, b.jssj, b.rs, b.bz, "
+            "b.ismiandan, b.xfjine, "
+            "b.ssjine, b.ysjine, b.yhjine, b.zfjine, b.zljine, b.yufjine, b.hy_mingcheng, b.hy_id, b.jifen, "
+            "b.canduan, "
+            "b.kdren, '已结账单' as zt, p.hy_cardno, p.xianjin - coalesce(b.zljine, 0) as gscc_xianjin, "
+            "p.xianjin, "
+            "p.daijinquan, p.daijinquanmz, p.yinhangka, p.kahao, p.chuzhika, p.fanquan, p.fapiao, p.jzriqi, "
+            "case when coalesce(p.portName, '') in ('', ?) then ? else p.portName end as port "
+            "from %1 b left join gscc p on p.id = b.gscc_id")
+                .arg(kBills) +
+            where.Sql() + " order by b.jssj desc, b.id desc",
         Values{kHandheldTill, dm.Settings1.portName} + where.Parameters());
 }
 
@@ -21,18 +27,22 @@ Rows ConsumptionGoods(Tdm& dm, const DayRange& days, int member_id) {
     where.During("xfriqi", days).Add("sp_id > 0");
     if (member_id != 0) {
         // A merged bill names its member in its header only.
-        where.Add("xs_id in (select id from xs where hy_id = ? and coalesce(union_id, 0) = 0 "
-                  "union all select xs.id from \"union\" u join xs on xs.union_id = u.id where u.hy_id = ?)", {member_id, member_id});
+        where.Add(
+            "xs_id in (select id from xs where hy_id = ? and coalesce(union_id, 0) = 0 "
+            "union all select xs.id from \"union\" u join xs on xs.union_id = u.id where u.hy_id = ?)",
+            {member_id, member_id});
     }
     return dm.db.OpenQuery(
         "select sold.*, sp.mingcheng, sp.danwei, sp.spfl_mingcheng, sp.pinyin, sp.zbianhao "
-        "from (select sp_id, sum(shuliang) as xscshuliang, sum(jine) as xscjine from xsc" + where.Sql() +
-        " group by sp_id) sold left join sp on sp.id = sold.sp_id order by sold.sp_id", where.Parameters());
+        "from (select sp_id, sum(shuliang) as xscshuliang, sum(jine) as xscjine from xsc" +
+            where.Sql() + " group by sp_id) sold left join sp on sp.id = sold.sp_id order by sold.sp_id",
+        where.Parameters());
 }
 
 Rows ConsumptionLines(Tdm& dm, const Row& bill) {
     if (const int merged = bill.Int("union_id")) {
-        return dm.db.OpenQuery("select * from xsc where xs_id in (select id from xs where union_id = ?) order by id", {merged});
+        return dm.db.OpenQuery(
+            "select * from xsc where xs_id in (select id from xs where union_id = ?) order by id", {merged});
     }
     return dm.db.OpenQuery("select * from xsc where xs_id = ? order by id", {bill.Int("xs_id")});
 }

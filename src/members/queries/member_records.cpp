@@ -17,7 +17,8 @@ Where OfMember(By by, const QString& text) {
 }
 
 Rows Movements(Tdm& dm, const MemberRecordFilter& filter, const QString& kind_condition) {
-    return Records(dm,
+    return Records(
+        dm,
         "select r.*, hy.mingcheng, hy.bkriqi, hycard.kaleixing, yg.mingcheng as ygmc from hychongmoney r "
         "left join hy on hy.id = r.hybianhao left join hycard on hycard.id = r.cardkindno "
         "left join yg on yg.id = r.zyid",
@@ -40,17 +41,21 @@ Rows BalanceTransferRecords(Tdm& dm, const MemberRecordFilter& filter) {
     if (filter.by == By::CardNumber && !text.isEmpty()) {
         where.Add("r.fcardno = ? or r.tcardno = ?", {text, text});
     } else {
-        where.Contains({"f.mingcheng", "r.fcardno", "f.pinyin", "t.mingcheng", "r.tcardno", "t.pinyin"}, text);
+        where.Contains({"f.mingcheng", "r.fcardno", "f.pinyin", "t.mingcheng", "r.tcardno", "t.pinyin"},
+                       text);
     }
     return Records(dm,
-        "select r.*, f.mingcheng as czfhymc, f.cardkind as czfkind, t.mingcheng as czthymc, t.cardkind as cztkind "
-        "from changehymoney r left join hy f on f.id = r.fkhbh left join hy t on t.id = r.tkhbh", where, filter.days);
+                   "select r.*, f.mingcheng as czfhymc, f.cardkind as czfkind, t.mingcheng as czthymc, "
+                   "t.cardkind as cztkind "
+                   "from changehymoney r left join hy f on f.id = r.fkhbh left join hy t on t.id = r.tkhbh",
+                   where, filter.days);
 }
 
 Rows RedemptionRecords(Tdm& dm, const MemberRecordFilter& filter) {
     const QString text = filter.text.trimmed();
-    return Records(dm, "select r.*, hy.mingcheng, hy.dianhua, hy.dizhi from addjf r left join hy on hy.id = r.hybianhao",
-                   text.isEmpty() ? Where() : OfMember(filter.by, text), filter.days);
+    return Records(
+        dm, "select r.*, hy.mingcheng, hy.dianhua, hy.dizhi from addjf r left join hy on hy.id = r.hybianhao",
+        text.isEmpty() ? Where() : OfMember(filter.by, text), filter.days);
 }
 
 Rows ReissueRecords(Tdm& dm, const DayRange& days) {

@@ -22,9 +22,18 @@ namespace {
 
 Columns ListColumns(const Tdm& dm) {
     const auto column = [&dm](const char* name) { return MemberColumn(dm, name); };
-    return {column("bkriqi"), column("cardno").Footer("合计："), column("mingcheng").Count(), column("cardkind"), column("jifen").Sum(),
-            column("ye").Sum(), MoneyColumn("DianZiQuan", "电子券余额").Sum(), column("buyfirst"),
-            MoneyColumn("overdraft", "允许透支金额").Sum(), column("dianhua"), column("dizhi"), column("area")};
+    return {column("bkriqi"),
+            column("cardno").Footer("合计："),
+            column("mingcheng").Count(),
+            column("cardkind"),
+            column("jifen").Sum(),
+            column("ye").Sum(),
+            MoneyColumn("DianZiQuan", "电子券余额").Sum(),
+            column("buyfirst"),
+            MoneyColumn("overdraft", "允许透支金额").Sum(),
+            column("dianhua"),
+            column("dizhi"),
+            column("area")};
 }
 
 bool OwnerAgrees(QWidget* parent, const Row& member) {
@@ -42,7 +51,8 @@ std::function<void(const Row&)> ShowPrepaid(Tdm& dm, QWidget* parent) {
 
 }  // namespace
 
-Thy_frm::Thy_frm(Tdm& dm, Use use, QWidget* parent) : ListWindow(dm, "hy_frm", "会员信息", ListColumns(dm), parent), dm_(dm) {
+Thy_frm::Thy_frm(Tdm& dm, Use use, QWidget* parent)
+    : ListWindow(dm, "hy_frm", "会员信息", ListColumns(dm), parent), dm_(dm) {
     if (use == Use::Pick) {
         AddPickerButtons();
     } else {
@@ -52,14 +62,17 @@ Thy_frm::Thy_frm(Tdm& dm, Use use, QWidget* parent) : ListWindow(dm, "hy_frm", "
 }
 
 void Thy_frm::AddPickerButtons() {
-    SetDefaultCommand(MakePrimary(AddButton("确定", [this] { done(Grid().IsEmpty() ? Rejected : Accepted); })));
+    SetDefaultCommand(
+        MakePrimary(AddButton("确定", [this] { done(Grid().IsEmpty() ? Rejected : Accepted); })));
     AddButton("取消", [this] { reject(); });
 }
 
 void Thy_frm::AddMaintenanceButtons() {
     auto* bar = AddAbove(new CommandBar);
     bar->AddButton("新增", "add", [this] { AddMember(); });
-    SetDefaultCommand(bar->AddButton("修改", "edit", OnMember([this](const Row& member) { Thy_add_frm(dm_, member.Id(), this).ShowModal(); })));
+    SetDefaultCommand(bar->AddButton("修改", "edit", OnMember([this](const Row& member) {
+                                         Thy_add_frm(dm_, member.Id(), this).ShowModal();
+                                     })));
     bar->AddButton("删除", "delete", [this] {
         if (Grid().IsEmpty()) return;
         DeleteMember(dm_, Grid().Current()->Id());
@@ -82,19 +95,19 @@ void Thy_frm::AddMaintenanceButtons() {
 
 void Thy_frm::AddCardCommands(QMenu* menu) {
     AddAction(menu, "停用会员卡", OnMember([this](const Row& member) {
-        RequireNotSuspended(member);
-        Suspend(member, true);
-    }));
+                  RequireNotSuspended(member);
+                  Suspend(member, true);
+              }));
     AddAction(menu, "补\\换卡", OnMember([this](const Row& member) {
-        if (OwnerAgrees(this, member)) Tbuka_frm(dm_, member, this).ShowModal();
-    }));
+                  if (OwnerAgrees(this, member)) Tbuka_frm(dm_, member, this).ShowModal();
+              }));
     AddAction(menu, "充值", OnMember([this](const Row& member) {
-        RequireUsableCard(member);
-        Thychongmoney_frm(dm_, member, this).ShowModal();
-    }));
+                  RequireUsableCard(member);
+                  Thychongmoney_frm(dm_, member, this).ShowModal();
+              }));
     AddAction(menu, "转账", OnMember([this](const Row& member) {
-        if (OwnerAgrees(this, member) && Tcard_operate_frm(dm_, member, this).ShowModal()) Reload();
-    }));
+                  if (OwnerAgrees(this, member) && Tcard_operate_frm(dm_, member, this).ShowModal()) Reload();
+              }));
     AddAction(menu, "修改电子券余额", OnMember([this](const Row& member) { ChangeCoupons(member); }));
 }
 
@@ -103,7 +116,8 @@ void Thy_frm::AddListCommands(QMenu* menu) {
     AddAction(menu, "短信群发（代发库）", [this] { SendSms(Command::QueueSms); });
     AddAction(menu, "导出手机号", [this] {
         const QString path = ExportMemberPhones(dm_, Grid().ShownRows());
-        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) ShowMessage(this, "手机号已导出到 " + path);
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+            ShowMessage(this, "手机号已导出到 " + path);
     });
     AddAction(menu, "补\\换卡记录", [this] {
         dm_.Require(Right::ReissueQuery);
@@ -128,8 +142,10 @@ void Thy_frm::AddPrepaidGoodsButton() {
 void Thy_frm::AddPopup() {
     auto* popup = new QMenu(this);
     AddAction(popup, "保存布局", [this] { SaveGridLayout(dm_, Grid()); });
-    QAction* resume = AddAction(popup, "启用会员卡", OnMember([this](const Row& member) { Suspend(member, false); }));
-    Connect(popup, &QMenu::aboutToShow, this, [this, resume] { resume->setVisible(!Grid().IsEmpty() && IsCardSuspended(*Grid().Current())); });
+    QAction* resume =
+        AddAction(popup, "启用会员卡", OnMember([this](const Row& member) { Suspend(member, false); }));
+    Connect(popup, &QMenu::aboutToShow, this,
+            [this, resume] { resume->setVisible(!Grid().IsEmpty() && IsCardSuspended(*Grid().Current())); });
     Grid().SetPopup(popup);
 }
 
@@ -153,7 +169,9 @@ void Thy_frm::AddFinder() {
         Reload();
     });
     ShowSuspendedInRed(Grid());
-    ShowRows([this, kinds, with_suspended] { return ListMembers(dm_, kinds->CurrentId(), with_suspended->isChecked()); });
+    ShowRows([this, kinds, with_suspended] {
+        return ListMembers(dm_, kinds->CurrentId(), with_suspended->isChecked());
+    });
 }
 
 Action Thy_frm::OnMember(RowAction action) {
@@ -190,7 +208,8 @@ void Thy_frm::ChangeCoupons(const Row& member) {
     if (!OperationPassword(dm_.db, protection::kCouponChange)) {
         throw Refusal("修改电子券余额需要密码。请先在系统设置中设置操作密码，并勾选“修改代金券余额”。");
     }
-    if (AskOperationPassword(dm_, this, protection::kCouponChange)) TXiuGaiDaiJinQuan_frm(dm_, member, this).ShowModal();
+    if (AskOperationPassword(dm_, this, protection::kCouponChange))
+        TXiuGaiDaiJinQuan_frm(dm_, member, this).ShowModal();
 }
 
 void Thy_frm::SendSms(Command command) {

@@ -28,7 +28,9 @@ Txs_jf_frm::Txs_jf_frm(Tdm& dm, QWidget* parent) : FormDialog("xs_jf_frm", "积�
     QLineEdit* reason = form.AddText("mmobz", "消耗事由：", kReasonLength);
     QDateTimeEdit* time = form.Add("兑换日期：", NewDateTimeEdit("dtpriqi", dm.Now()));
     form.AddHint("备注里边可以写200个字");
-    OnAccept([=, this, &dm] { ShowOutcome(this, RedeemPoints(dm, {member_id_, points->Number(), time->dateTime(), reason->text()})); });
+    OnAccept([=, this, &dm] {
+        ShowOutcome(this, RedeemPoints(dm, {member_id_, points->Number(), time->dateTime(), reason->text()}));
+    });
 }
 
 }  // namespace mensaro

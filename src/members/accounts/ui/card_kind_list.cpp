@@ -6,16 +6,21 @@ namespace mensaro {
 namespace {
 
 Columns CardKindColumns() {
-    return {TextColumn("kaleixing", "会员卡类型").Footer("合计："), TextColumn("shuoming", "积分规则").Count(),
-            NumberColumn("xiaxian", "积分下限"), CheckColumn("sfhymoney", "是否享受会员价"),
-            NumberColumn("spdz", "商品打折"), TextColumn("bz", "备注")};
+    return {TextColumn("kaleixing", "会员卡类型").Footer("合计："),
+            TextColumn("shuoming", "积分规则").Count(),
+            NumberColumn("xiaxian", "积分下限"),
+            CheckColumn("sfhymoney", "是否享受会员价"),
+            NumberColumn("spdz", "商品打折"),
+            TextColumn("bz", "备注")};
 }
 
 }  // namespace
 
-Thycard_frm::Thycard_frm(Tdm& dm, QWidget* parent) : ListWindow(dm, "hycard_frm", "会员卡设置", CardKindColumns(), parent) {
+Thycard_frm::Thycard_frm(Tdm& dm, QWidget* parent)
+    : ListWindow(dm, "hycard_frm", "会员卡设置", CardKindColumns(), parent) {
     AddCommand("新增", "add", [this, &dm] { Thycard_add_frm(dm, {}, this).ShowModal(); });
-    SetDefaultCommand(AddRowCommand("修改", "edit", [this, &dm](const Row& kind) { Thycard_add_frm(dm, kind, this).ShowModal(); }));
+    SetDefaultCommand(AddRowCommand(
+        "修改", "edit", [this, &dm](const Row& kind) { Thycard_add_frm(dm, kind, this).ShowModal(); }));
     AddRowCommand("删除", "delete", [&dm](const Row& kind) { DeleteCardKind(dm, kind.Id()); });
     AddAction(Menu(), "保存布局", [this, &dm] { SaveGridLayout(dm, Grid()); });
     ShowRows([&dm] { return ListCardKinds(dm); });
@@ -27,7 +32,8 @@ Thycard_add_frm::Thycard_add_frm(Tdm& dm, const Row& kind, QWidget* parent)
     Form& form = Fields();
     QLineEdit* name = form.Required(form.AddText("kaleixing", "会员卡类型："));
     NumberEdit* per_point = form.AddNumber("jifen", "积一分的消费金额：", usual.jifen);
-    auto* remainder = form.Add("不满一分时：", new RadioGroup("jifencz", PointRemainderRules(), Qt::Vertical));
+    auto* remainder =
+        form.Add("不满一分时：", new RadioGroup("jifencz", PointRemainderRules(), Qt::Vertical));
     remainder->SetIndex(usual.jifencz);
     form.Add({}, NewLabel("如100元积一分，消费180元时，三种方式分别积2分、1分和1.8分。", "hint"));
     NumberEdit* discount = form.AddNumber("spdz", "商品折扣：", "1");
@@ -49,8 +55,9 @@ Thycard_add_frm::Thycard_add_frm(Tdm& dm, const Row& kind, QWidget* parent)
         follow_points_mode();
     })->setFocusPolicy(Qt::ClickFocus);
     OnAccept([=, &dm, id = kind.Optional("id").Int()] {
-        SaveCardKind(dm, id, {name->text(), per_point->text(), remainder->Index(), discount->Number(),
-                              ParseInt(limit->text()).value_or(0), prices->isChecked()});
+        SaveCardKind(dm, id,
+                     {name->text(), per_point->text(), remainder->Index(), discount->Number(),
+                      ParseInt(limit->text()).value_or(0), prices->isChecked()});
     });
 }
 

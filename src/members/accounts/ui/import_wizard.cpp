@@ -55,7 +55,9 @@ Tkh_dr_frm::Tkh_dr_frm(Tdm& dm, int cardkindno, QWidget* parent)
     });
     mapping_->setWidgetResizable(true);
     mapping_->setFrameShape(QFrame::NoFrame);
-    pages_->addWidget(Stacked({SideBySide({{file_, 1}, browse}), NewLabel("导入第一张工作表：第一行是标题，以下每行一名会员。", "hint"), nullptr}));
+    pages_->addWidget(
+        Stacked({SideBySide({{file_, 1}, browse}),
+                 NewLabel("导入第一张工作表：第一行是标题，以下每行一名会员。", "hint"), nullptr}));
     pages_->addWidget(preview_);
     pages_->addWidget(mapping_);
     pages_->addWidget(Stacked({{imported_, 1}, progress_}));
@@ -69,7 +71,8 @@ Tkh_dr_frm::Tkh_dr_frm(Tdm& dm, int cardkindno, QWidget* parent)
 }
 
 void Tkh_dr_frm::GoTo(int step) {
-    static const QStringList kHeadings = {"第一步：选择文件", "第二步：查看数据", "第三步：对应字段", "第四步：导入"};
+    static const QStringList kHeadings = {"第一步：选择文件", "第二步：查看数据", "第三步：对应字段",
+                                          "第四步：导入"};
     heading_->setText(kHeadings[step]);
     pages_->setCurrentIndex(step);
     back_->setEnabled(step != File);
@@ -100,7 +103,8 @@ void Tkh_dr_frm::OfferMapping() {
     form->Add("导入Excel字段", NewLabel("对应数据库字段"));
     choices_.clear();
     for (const Value& title : import_.sheet.first()) {
-        choices_ << form->Add(title.Text() + "：", new ChoiceBox(QString("column%1").arg(choices_.size() + 1), captions));
+        choices_ << form->Add(title.Text() + "：",
+                              new ChoiceBox(QString("column%1").arg(choices_.size() + 1), captions));
         form->LabelOf(choices_.last())->setTextFormat(Qt::PlainText);
     }
     mapping_->setWidget(SideBySide({{form, 1}, {nullptr, 1}}));
@@ -108,7 +112,8 @@ void Tkh_dr_frm::OfferMapping() {
 
 void Tkh_dr_frm::TakeMapping() {
     import_.mapping.clear();
-    for (const ChoiceBox* choice : choices_) import_.mapping << ImportableMemberFields().value(choice->currentIndex() - 1);
+    for (const ChoiceBox* choice : choices_)
+        import_.mapping << ImportableMemberFields().value(choice->currentIndex() - 1);
     CheckImportMapping(dm_, import_.mapping);
     progress_->setRange(0, std::max(1, static_cast<int>(import_.sheet.size()) - 1));
     progress_->setValue(0);

@@ -8,7 +8,8 @@
 namespace mensaro {
 namespace {
 
-constexpr int kFormWidth = 660;
+constexpr int kFormWidth = 720;
+constexpr int kCardNumberWidth = 170;  // shows all 16 digits
 
 void Lock(const Form& form, const QStringList& names) {
     for (const QString& name : names) {
@@ -53,8 +54,10 @@ Thy_add_frm::Thy_add_frm(Tdm& dm, int id, QWidget* parent)
     : MemberDataDialog(dm, "hy_add_frm", id == 0 ? "增加会员" : "修改会员", parent),
       id_(id),
       cardno_(NewEdit("cardno")),
-      photo_(new MemberPhotoPanel(id == 0 ? MemberPhoto() : LoadMemberPhoto(dm, id), MemberPhotoPanel::Use::Edit)) {
+      photo_(new MemberPhotoPanel(id == 0 ? MemberPhoto() : LoadMemberPhoto(dm, id),
+                                  MemberPhotoPanel::Use::Edit)) {
     QPushButton* read = NewReadCardButton(dm, "读卡", cardno_);
+    cardno_->setMinimumWidth(kCardNumberWidth);
     read->setFocusPolicy(Qt::ClickFocus);
     form_->Required(form_->Add(MemberLabel(dm, "cardno"), SideBySide({{cardno_, 1}, read})));
     QLineEdit* name = form_->Required(form_->AddText("mingcheng", MemberLabel(dm, "mingcheng")));
@@ -86,13 +89,15 @@ void Thy_add_frm::Save() {
     const Row number{{"cardno", cardno_->text()}};
     CheckRequiredMemberFields(form_->Entered().With(number));
     const Row fields = Confirmed().With(number);
-    const BookingOutcome outcome = id_ == 0 ? AddMember(dm_, fields, photo_->Changed().value_or(MemberPhoto()))
-                                            : ModifyMember(dm_, id_, fields, photo_->Changed());
+    const BookingOutcome outcome = id_ == 0
+                                       ? AddMember(dm_, fields, photo_->Changed().value_or(MemberPhoto()))
+                                       : ModifyMember(dm_, id_, fields, photo_->Changed());
     id_ = outcome.id;
     ShowOutcome(this, outcome);
 }
 
-Thy_addbatch_frm::Thy_addbatch_frm(Tdm& dm, QWidget* parent) : MemberDataDialog(dm, "hy_addbatch_frm", "增加会员", parent) {
+Thy_addbatch_frm::Thy_addbatch_frm(Tdm& dm, QWidget* parent)
+    : MemberDataDialog(dm, "hy_addbatch_frm", "增加会员", parent) {
     QLineEdit* start = form_->Required(form_->AddText("start", "起始会员卡号："));
     QLineEdit* end = form_->Required(form_->AddText("end", "结束会员卡号："));
     AddDataFields();
@@ -106,7 +111,8 @@ Thy_addbatch_frm::Thy_addbatch_frm(Tdm& dm, QWidget* parent) : MemberDataDialog(
     });
 }
 
-Tbuka_frm::Tbuka_frm(Tdm& dm, const Row& member, QWidget* parent) : FormDialog("buka_frm", "补/换卡", parent) {
+Tbuka_frm::Tbuka_frm(Tdm& dm, const Row& member, QWidget* parent)
+    : FormDialog("buka_frm", "补/换卡", parent) {
     Form& form = Fields();
     AddMemberValues(form, dm, {"cardno", "mingcheng", "bkriqi"});
     ShowMemberValues(form, member);
@@ -116,7 +122,8 @@ Tbuka_frm::Tbuka_frm(Tdm& dm, const Row& member, QWidget* parent) : FormDialog("
     remark->setMaxLength(kNameLength);
     QDateEdit* day = form.Add("日期：", NewDateEdit("riqi", dm.Today()));
     OnAccept([=, this, &dm, id = member.Id()] {
-        ShowOutcome(this, ReissueCard(dm, {id, number->text(), *passwords.Confirmed(), day->date(), remark->text()}));
+        ShowOutcome(
+            this, ReissueCard(dm, {id, number->text(), *passwords.Confirmed(), day->date(), remark->text()}));
     });
 }
 

@@ -23,11 +23,14 @@ Column MemberColumn(const Environment& environment, const QString& column, const
 }
 
 void ShowSuspendedInRed(DataGrid& grid) {
-    grid.SetRowColors([](const Row& member) { return RowColors{IsCardSuspended(member) ? colors::kAlert : QColor(), {}}; });
+    grid.SetRowColors([](const Row& member) {
+        return RowColors{IsCardSuspended(member) ? colors::kAlert : QColor(), {}};
+    });
 }
 
 void AddMemberValues(Form& form, const Environment& environment, const QStringList& columns) {
-    for (const QString& column : columns) form.AddValue(column, MemberLabel(environment, column))->setWordWrap(true);
+    for (const QString& column : columns)
+        form.AddValue(column, MemberLabel(environment, column))->setWordWrap(true);
 }
 
 void ShowMemberValues(Form& form, const Row& member) {
@@ -46,7 +49,8 @@ QWidget* NewMemberSummary(const Environment& environment, const Row& member, int
 void OnLeaveChanged(QLineEdit* edit, Action check) {
     Connect(edit, &QLineEdit::editingFinished, edit, [edit, check] {
         const QWidget* next = QApplication::focusWidget();
-        if (!edit->isModified() || !next || !edit->isVisible() || qobject_cast<const QPushButton*>(next)) return;
+        if (!edit->isModified() || !next || !edit->isVisible() || qobject_cast<const QPushButton*>(next))
+            return;
         edit->setModified(false);
         check();
     });

@@ -11,7 +11,8 @@ namespace mensaro {
 // Tells of the success, unless that text is empty, and then of each step that failed after it.
 void ShowOutcome(QWidget* parent, const BookingOutcome& outcome, const QString& success = {});
 
-// A column of hy under the shop's caption, shown as its type asks. `field` is its name in the rows, if another.
+// A column of hy under the shop's caption, shown as its type asks. `field` is its name in the rows, if
+// another.
 Column MemberColumn(const Environment& environment, const QString& column, const QString& field = {});
 void ShowSuspendedInRed(DataGrid& grid);
 

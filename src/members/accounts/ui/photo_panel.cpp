@@ -13,7 +13,8 @@ constexpr QSize kLeastSize(170, 190);
 
 }  // namespace
 
-MemberPhotoPanel::MemberPhotoPanel(const MemberPhoto& photo, Use use) : box_(new PictureBox("photo", kLeastSize, "无照片")) {
+MemberPhotoPanel::MemberPhotoPanel(const MemberPhoto& photo, Use use)
+    : box_(new PictureBox("photo", kLeastSize, "无照片")) {
     box_->SetPicture(QImage::fromData(photo.spimage));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
@@ -23,7 +24,8 @@ MemberPhotoPanel::MemberPhotoPanel(const MemberPhoto& photo, Use use) : box_(new
         layout->addWidget(full_size);
         return;
     }
-    layout->addWidget(SideBySide({{NewButton("载入", {}, [this] { Load(); }), 1}, {NewButton("清除", {}, [this] { Clear(); }), 1}}));
+    layout->addWidget(SideBySide(
+        {{NewButton("载入", {}, [this] { Load(); }), 1}, {NewButton("清除", {}, [this] { Clear(); }), 1}}));
     layout->addWidget(SideBySide({{full_size, 1}, {NewButton("另存为", {}, [this] { SaveAs(); }), 1}}));
     // Enter goes from the last field to "确定", not through these.
     for (QPushButton* button : findChildren<QPushButton*>()) button->setFocusPolicy(Qt::ClickFocus);

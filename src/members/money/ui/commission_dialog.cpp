@@ -36,11 +36,13 @@ Tywy_tc_frm::Tywy_tc_frm(Tdm& dm, QWidget* parent) : FormDialog("ywy_tc_frm", "�
 
     Add(Titled("员工介绍会员提成", Sentence("员工每介绍一名会员提成：", per_member, "元")));
     Add(Titled("会员充值员工提成", Sentence("会员充值：100 元　员工提成：", per_top_up, "元")));
-    Add(Titled("顾客消费介绍人提成", Stacked({Sentence("介绍人提成：", percentage, "%", by_percentage),
-                                       Sentence("顾客消费：1 次　介绍人提成：", per_bill, "元", by_bill)})));
+    Add(Titled("顾客消费介绍人提成",
+               Stacked({Sentence("介绍人提成：", percentage, "%", by_percentage),
+                        Sentence("顾客消费：1 次　介绍人提成：", per_bill, "元", by_bill)})));
     OnAccept([=, this, &dm] {
         const bool fixed = by_bill->isChecked();
-        const CommissionSettings entered{per_member->Number(), per_top_up->Number(), fixed, (fixed ? per_bill : percentage)->Number()};
+        const CommissionSettings entered{per_member->Number(), per_top_up->Number(), fixed,
+                                         (fixed ? per_bill : percentage)->Number()};
         FailingAs("修改失败", [&] { entered.Save(dm.db); });
         dm.LoadCommissionSettings();
         ShowMessage(this, "修改成功");

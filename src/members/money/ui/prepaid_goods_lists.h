@@ -9,7 +9,8 @@ namespace mensaro {
 // The member above a list of goods.
 class PrepaidGoodsList : public ListWindow {
 protected:
-    PrepaidGoodsList(Tdm& dm, const Row& member, const QString& name, const QString& caption, const Columns& columns, QWidget* parent);
+    PrepaidGoodsList(Tdm& dm, const Row& member, const QString& name, const QString& caption,
+                     const Columns& columns, QWidget* parent);
 };
 
 class Tchongsp_ck_frm : public PrepaidGoodsList {

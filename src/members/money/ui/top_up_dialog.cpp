@@ -16,7 +16,8 @@ QString Amount(double amount) {
 
 }  // namespace
 
-MemberMovementDialog::MemberMovementDialog(Tdm& dm, const Row& member, const QString& name, const QString& caption, QWidget* parent)
+MemberMovementDialog::MemberMovementDialog(Tdm& dm, const Row& member, const QString& name,
+                                           const QString& caption, QWidget* parent)
     : FormDialog(name, caption, parent, 2), dm_(dm), member_(member) {
     Add(NewMemberSummary(dm, member));
 }
@@ -35,7 +36,8 @@ MemberMovement MemberMovementDialog::Movement() {
 }
 
 Thychongmoney_frm::Thychongmoney_frm(Tdm& dm, const Row& member, QWidget* parent)
-    : MemberMovementDialog(dm, member, "hychongmoney_frm", "会员充值", parent), terms_(dm, member.Int("cardkindno")) {
+    : MemberMovementDialog(dm, member, "hychongmoney_frm", "会员充值", parent),
+      terms_(dm, member.Int("cardkindno")) {
     const double balance = member.Number("ye");
     Form& form = Fields();
     form.AddValue("edtknye", "当前余额：")->setText(Amount(balance));
@@ -52,26 +54,33 @@ Thychongmoney_frm::Thychongmoney_frm(Tdm& dm, const Row& member, QWidget* parent
     form.AddHint(kEmployeeHint);
 
     credited_->setReadOnly(true);
+    credited_->setFocusPolicy(Qt::ClickFocus);
     Connect(paid_, &QLineEdit::textChanged, this, [this] { Calculate(); });
-    Connect(credited_, &QLineEdit::textChanged, this, [=, this] { after->setText(Amount(balance + RoundTo(credited_->Number()))); });
+    Connect(credited_, &QLineEdit::textChanged, this,
+            [=, this] { after->setText(Amount(balance + RoundTo(credited_->Number()))); });
     Connect(by_hand, &QCheckBox::toggled, this, [this](bool on) {
         credited_->setReadOnly(!on);
-        if (!on) Calculate();
+        on ? credited_->setFocus() : Calculate();
     });
-    AddButton("打印设计", [this] { DesignReport(dm_, TopUpReceipt(dm_, Entered(), member_), this); }, "design")->setFocusPolicy(Qt::ClickFocus);
+    AddButton(
+        "打印设计", [this] { DesignReport(dm_, TopUpReceipt(dm_, Entered(), member_), this); }, "design")
+        ->setFocusPolicy(Qt::ClickFocus);
     OnAccept([this] { ShowOutcome(this, TopUpMember(dm_, Entered()), "充值成功"); });
 }
 
 void Thychongmoney_frm::AddPrintOptions() {
-    QCheckBox* print = NewCheckBox("czprint", "是否直接打印，打印份数", dm_.ini.ReadBool("option", "czprint"));
-    QSpinBox* copies = NewSpinBox("czprintCount", 1, kMostCopies, dm_.ini.ReadInt("option", "czprintCount", 1));
+    QCheckBox* print =
+        NewCheckBox("czprint", "是否直接打印，打印份数", dm_.ini.ReadBool("option", "czprint"));
+    QSpinBox* copies =
+        NewSpinBox("czprintCount", 1, kMostCopies, dm_.ini.ReadInt("option", "czprintCount", 1));
     copies->setEnabled(print->isChecked());
     Fields().Add({}, SideBySide({print, {copies, 1}}));
     Connect(print, &QCheckBox::toggled, this, [this, copies](bool on) {
         copies->setEnabled(on);
         dm_.ini.Write("option", "czprint", on);
     });
-    Connect(copies, &QSpinBox::valueChanged, this, [this](int count) { dm_.ini.Write("option", "czprintCount", count); });
+    Connect(copies, &QSpinBox::valueChanged, this,
+            [this](int count) { dm_.ini.Write("option", "czprintCount", count); });
 }
 
 void Thychongmoney_frm::Calculate() {
@@ -98,11 +107,13 @@ TXiuGaiDaiJinQuan_frm::TXiuGaiDaiJinQuan_frm(Tdm& dm, const Row& member, QWidget
     AddMovementFields("修改日期：", "经办人：");
     form.AddHint(kEmployeeHint);
 
-    Connect(change, &QLineEdit::textChanged, this, [=, this] { after->setText(Amount(CouponsAfter(member_, change->Number()))); });
+    Connect(change, &QLineEdit::textChanged, this,
+            [=, this] { after->setText(Amount(CouponsAfter(member_, change->Number()))); });
     OnLeaveChanged(change, [this, change] {
         if (!Guarded(this, [&] { RequireCouponsCover(member_, change->Number()); })) change->setFocus();
     });
-    OnAccept([this, change] { ShowOutcome(this, ChangeCoupons(dm_, Movement(), change->Number()), "修改成功"); });
+    OnAccept(
+        [this, change] { ShowOutcome(this, ChangeCoupons(dm_, Movement(), change->Number()), "修改成功"); });
 }
 
 }  // namespace mensaro

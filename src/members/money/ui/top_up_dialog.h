@@ -10,7 +10,8 @@ namespace mensaro {
 // The member above, and below the amounts the remark, date and employee that a movement records.
 class MemberMovementDialog : public FormDialog {
 protected:
-    MemberMovementDialog(Tdm& dm, const Row& member, const QString& name, const QString& caption, QWidget* parent);
+    MemberMovementDialog(Tdm& dm, const Row& member, const QString& name, const QString& caption,
+                         QWidget* parent);
 
     void AddMovementFields(const QString& date_label, const QString& employee_label);
     MemberMovement Movement();

@@ -5,7 +5,8 @@
 namespace mensaro {
 
 template <class Dialog>
-QRadioButton* Tchongmoneygz_frm::AddRules(const QString& option, DataGrid* grid, Rows (*list)(Tdm&), void (*remove)(Tdm&, int)) {
+QRadioButton* Tchongmoneygz_frm::AddRules(const QString& option, DataGrid* grid, Rows (*list)(Tdm&),
+                                          void (*remove)(Tdm&, int)) {
     const auto reload = [this, grid, list] { grid->SetRows(list(dm_)); };
     const auto add = [=, this] {
         if (!Dialog(dm_, {}, this).ShowModal()) return;
@@ -21,19 +22,27 @@ QRadioButton* Tchongmoneygz_frm::AddRules(const QString& option, DataGrid* grid,
     };
     const QString name = grid->objectName();
     auto* chosen = Add(new QRadioButton(option));
-    Add(SideBySide({{grid, 1}, Stacked({Named("add_" + name, NewButton("添加", "add", add)),
-        Named("modify_" + name, NewButton("修改", "edit", modify)), Named("delete_" + name, NewButton("删除", "delete", erase)), nullptr})}), 1);
+    Add(SideBySide({{grid, 1},
+                    Stacked({Named("add_" + name, NewButton("添加", "add", add)),
+                             Named("modify_" + name, NewButton("修改", "edit", modify)),
+                             Named("delete_" + name, NewButton("删除", "delete", erase)), nullptr})}),
+        1);
     grid->OnActivate(modify);
     reload();
     return chosen;
 }
 
-Tchongmoneygz_frm::Tchongmoneygz_frm(Tdm& dm, QWidget* parent) : FormDialog("chongmoneygz_frm", "充值规则设置", parent), dm_(dm) {
-    QRadioButton* by_bands = AddRules<Tchongmoneygz_xz_frm>("满多少送多少（对所有的会员卡有效）",
-        new DataGrid("bands", {TextColumn("bianhao", "编号"), MoneyColumn("xiaxian", "下限"), MoneyColumn("shangxian", "上限"), MoneyColumn("zengsong", "赠送金额")}),
+Tchongmoneygz_frm::Tchongmoneygz_frm(Tdm& dm, QWidget* parent)
+    : FormDialog("chongmoneygz_frm", "充值规则设置", parent), dm_(dm) {
+    QRadioButton* by_bands = AddRules<Tchongmoneygz_xz_frm>(
+        "满多少送多少（对所有的会员卡有效）",
+        new DataGrid("bands", {TextColumn("bianhao", "编号"), MoneyColumn("xiaxian", "下限"),
+                               MoneyColumn("shangxian", "上限"), MoneyColumn("zengsong", "赠送金额")}),
         ListBonusBands, DeleteBonusBand);
-    QRadioButton* by_ratio = AddRules<Tchongmoneybl_xz_frm>("按充值比率（针对指定的卡类型）",
-        new DataGrid("ratios", {TextColumn("bianhao", "编号"), TextColumn("kaleixing", "卡类型"), NumberColumn("zsbl", "充值比率")}),
+    QRadioButton* by_ratio = AddRules<Tchongmoneybl_xz_frm>(
+        "按充值比率（针对指定的卡类型）",
+        new DataGrid("ratios", {TextColumn("bianhao", "编号"), TextColumn("kaleixing", "卡类型"),
+                                NumberColumn("zsbl", "充值比率")}),
         ListTopUpRatios, DeleteTopUpRatio);
     (ReadTopUpMode(dm) == TopUpMode::Bands ? by_bands : by_ratio)->setChecked(true);
     OnAccept([this, by_bands] {
@@ -51,7 +60,9 @@ Tchongmoneygz_xz_frm::Tchongmoneygz_xz_frm(Tdm& dm, const Row& band, QWidget* pa
     form.AddNumber("shangxian", "充值上限：", {});
     form.AddNumber("zengsong", "赠送金额：", {});
     form.Load(band);
-    OnAccept([&dm, &form, id = band.Optional("id").Int()] { SaveBonusBand(dm, id, BonusBand::From(form.Entered())); });
+    OnAccept([&dm, &form, id = band.Optional("id").Int()] {
+        SaveBonusBand(dm, id, BonusBand::From(form.Entered()));
+    });
 }
 
 Tchongmoneybl_xz_frm::Tchongmoneybl_xz_frm(Tdm& dm, const Row& ratio, QWidget* parent)
@@ -59,14 +70,17 @@ Tchongmoneybl_xz_frm::Tchongmoneybl_xz_frm(Tdm& dm, const Row& ratio, QWidget* p
     Form& form = Fields();
     QLineEdit* code = form.AddText("bianhao", "规则编号：");
     auto* kind = form.Add("卡类型：", new ChoiceBox("cardkindno"));
-    kind->SetRows(ratio.IsEmpty() ? CardKindsWithoutRatio(dm) : Rows{{{"id", ratio["cardkindno"]}, {"mingcheng", ratio["kaleixing"]}}});
+    kind->SetRows(ratio.IsEmpty() ? CardKindsWithoutRatio(dm)
+                                  : Rows{{{"id", ratio["cardkindno"]}, {"mingcheng", ratio["kaleixing"]}}});
     kind->setCurrentIndex(0);
     kind->setEnabled(ratio.IsEmpty());
     NumberEdit* factor = form.AddNumber("zsbl", "充值比率：", {});
     form.AddHint("比如填1.2.充值100.到账120");
     form.AddHint("充值比率=到帐金额÷支付金额");
     form.Load(ratio);
-    OnAccept([=, &dm, id = ratio.Optional("id").Int()] { SaveTopUpRatio(dm, id, {code->text(), kind->CurrentId(), factor->Parsed()}); });
+    OnAccept([=, &dm, id = ratio.Optional("id").Int()] {
+        SaveTopUpRatio(dm, id, {code->text(), kind->CurrentId(), factor->Parsed()});
+    });
 }
 
 }  // namespace mensaro

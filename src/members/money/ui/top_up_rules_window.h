@@ -16,7 +16,8 @@ public:
 private:
     // A grid with "添加", "修改" and "删除", under the option that puts it in force.
     template <class Dialog>
-    QRadioButton* AddRules(const QString& option, DataGrid* grid, Rows (*list)(Tdm&), void (*remove)(Tdm&, int));
+    QRadioButton* AddRules(const QString& option, DataGrid* grid, Rows (*list)(Tdm&),
+                           void (*remove)(Tdm&, int));
 
     Tdm& dm_;
 };

@@ -16,14 +16,18 @@ Form* NewPartyForm(const QString& name, const QString& card, const QString& bala
 }
 
 Columns TargetColumns() {
-    return {TextColumn("cardno", "会员卡号"), TextColumn("mingcheng", "姓名"), TextColumn("cardkind", "会员类别"),
-            TextColumn("dianhua", "电话"), TextColumn("dizhi", "地址"), DateColumn("bkriqi", "办卡日期")};
+    return {TextColumn("cardno", "会员卡号"),   TextColumn("mingcheng", "姓名"),
+            TextColumn("cardkind", "会员类别"), TextColumn("dianhua", "电话"),
+            TextColumn("dizhi", "地址"),        DateColumn("bkriqi", "办卡日期")};
 }
 
 }  // namespace
 
 Tcard_operate_frm::Tcard_operate_frm(Tdm& dm, const Row& source, QWidget* parent)
-    : FormDialog("card_operate_frm", "会员卡转账", parent, 2), dm_(dm), source_(source), target_(NewPartyForm("tkhmc", "tcardno", "tjine")) {
+    : FormDialog("card_operate_frm", "会员卡转账", parent, 2),
+      dm_(dm),
+      source_(source),
+      target_(NewPartyForm("tkhmc", "tcardno", "tjine")) {
     const double balance = RoundTo(source.Number("ye"));
     Form* from = NewPartyForm("fkhmc", "fcardno", "fjine");
     from->Load({{"fkhmc", source["mingcheng"]}, {"fcardno", source["cardno"]}, {"fjine", balance}});
@@ -50,12 +54,19 @@ void Tcard_operate_frm::PickTarget() {
     Thy_selected_frm picker(dm_, this);
     const Row target = picker.ShowModal() ? *picker.Grid().Current() : Row();
     target_id_ = target.Optional("id").Int();
-    target_->Load({{"tkhmc", target.Optional("mingcheng")}, {"tcardno", target.Optional("cardno")}, {"tjine", RoundTo(target.Optional("ye").Number())}});
+    target_->Load({{"tkhmc", target.Optional("mingcheng")},
+                   {"tcardno", target.Optional("cardno")},
+                   {"tjine", RoundTo(target.Optional("ye").Number())}});
 }
 
 void Tcard_operate_frm::Transfer() {
     const Row entered = Fields().Entered();
-    const BalanceTransfer transfer{source_.Id(), target_id_, entered.Number("jine"), entered.Int("zyid"), entered.Time("riqi").date(), entered.Text("bz")};
+    const BalanceTransfer transfer{source_.Id(),
+                                   target_id_,
+                                   entered.Number("jine"),
+                                   entered.Int("zyid"),
+                                   entered.Time("riqi").date(),
+                                   entered.Text("bz")};
     ShowOutcome(this, TransferBalance(dm_, transfer), "转账成功");
 }
 

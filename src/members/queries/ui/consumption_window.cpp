@@ -13,30 +13,60 @@ constexpr int kChoiceHeight = 150;
 
 Columns BillColumns() {
     const auto sum = [](const char* field, const char* title) { return MoneyColumn(field, title).Sum(); };
-    return {TextColumn("hy_mingcheng", "会员姓名").Footer("合计"), TextColumn("zy_mingcheng", "台位号"), TextColumn("zbianhao", "账单号").Count(),
-        TextColumn("kdren", "收银员"), sum("xfjine", "消费金额"), sum("yhjine", "优惠金额"), sum("ysjine", "应收金额"), sum("yufjine", "预付金额"),
-        TimeColumn("jssj", "离店时间"), TextColumn("zt", "单据状态"), TextColumn("bz", "备注"), TextColumn("canduan", "餐段"),
-        CheckColumn("ismiandan", "是否是免单"), sum("gscc_xianjin", "客户结账方式|现金结账"), sum("daijinquan", "客户结账方式|代金券"),
-        sum("daijinquanmz", "客户结账方式|代金券面值"), sum("chuzhika", "客户结账方式|储值卡"), sum("yinhangka", "客户结账方式|银行卡"),
-        TextColumn("kahao", "客户结账方式|银行卡号"), TimeColumn("jzriqi", "客户结账方式|结账日期"), sum("fanquan", "本单开具|返券"),
-        sum("fapiao", "本单开具|发票"), TextColumn("port", "收银端")};
+    return {TextColumn("hy_mingcheng", "会员姓名").Footer("合计"),
+            TextColumn("zy_mingcheng", "台位号"),
+            TextColumn("zbianhao", "账单号").Count(),
+            TextColumn("kdren", "收银员"),
+            sum("xfjine", "消费金额"),
+            sum("yhjine", "优惠金额"),
+            sum("ysjine", "应收金额"),
+            sum("yufjine", "预付金额"),
+            TimeColumn("jssj", "离店时间"),
+            TextColumn("zt", "单据状态"),
+            TextColumn("bz", "备注"),
+            TextColumn("canduan", "餐段"),
+            CheckColumn("ismiandan", "是否是免单"),
+            sum("gscc_xianjin", "客户结账方式|现金结账"),
+            sum("daijinquan", "客户结账方式|代金券"),
+            sum("daijinquanmz", "客户结账方式|代金券面值"),
+            sum("chuzhika", "客户结账方式|储值卡"),
+            sum("yinhangka", "客户结账方式|银行卡"),
+            TextColumn("kahao", "客户结账方式|银行卡号"),
+            TimeColumn("jzriqi", "客户结账方式|结账日期"),
+            sum("fanquan", "本单开具|返券"),
+            sum("fapiao", "本单开具|发票"),
+            TextColumn("port", "收银端")};
 }
 
 Columns LineColumns() {
-    return {TextColumn("zy_mingcheng", "台位号").Footer("合计："), TextColumn("sp_mingcheng", "商品名称"), TextColumn("sp_danwei", "单位"),
-        MoneyColumn("danjia", "单价"), NumberColumn("zhekou", "折扣"), NumberColumn("shuliang", "数量").Sum(), MoneyColumn("jine", "金额").Sum(),
-        TextColumn("qtzt", "说明")};
+    return {TextColumn("zy_mingcheng", "台位号").Footer("合计："),
+            TextColumn("sp_mingcheng", "商品名称"),
+            TextColumn("sp_danwei", "单位"),
+            MoneyColumn("danjia", "单价"),
+            NumberColumn("zhekou", "折扣"),
+            NumberColumn("shuliang", "数量").Sum(),
+            MoneyColumn("jine", "金额").Sum(),
+            TextColumn("qtzt", "说明")};
 }
 
 Columns GoodsColumns() {
-    return {TextColumn("spfl_mingcheng", "商品分类"), TextColumn("mingcheng", "商品名称"), TextColumn("pinyin", "拼音"), TextColumn("danwei", "商品单位"),
-        TextColumn("zbianhao", "商品编号"), NumberColumn("xscshuliang", "会员消费数量").Sum(), MoneyColumn("xscjine", "会员消费金额").Sum()};
+    return {TextColumn("spfl_mingcheng", "商品分类"),
+            TextColumn("mingcheng", "商品名称"),
+            TextColumn("pinyin", "拼音"),
+            TextColumn("danwei", "商品单位"),
+            TextColumn("zbianhao", "商品编号"),
+            NumberColumn("xscshuliang", "会员消费数量").Sum(),
+            MoneyColumn("xscjine", "会员消费金额").Sum()};
 }
 
 QString Description(const Row& member) {
-    QStringList parts = {"卡号：" + member.Text("cardno"), "会员姓名：" + member.Text("mingcheng"),
-        "办卡日期：" + FormatDate(member.Time("bkriqi").date()), "卡类型：" + member.Text("cardkind"),
-        "可用积分：" + FormatNumber(member.Number("jifen")), "可用余额：" + FormatMoney(member.Number("ye")), "享受折扣：" + member.Text("spdz")};
+    QStringList parts = {"卡号：" + member.Text("cardno"),
+                         "会员姓名：" + member.Text("mingcheng"),
+                         "办卡日期：" + FormatDate(member.Time("bkriqi").date()),
+                         "卡类型：" + member.Text("cardkind"),
+                         "可用积分：" + FormatNumber(member.Number("jifen")),
+                         "可用余额：" + FormatMoney(member.Number("ye")),
+                         "享受折扣：" + member.Text("spdz")};
     if (member.Flag("sfhymoney")) parts << "享受会员价";
     if (IsCardSuspended(member)) parts << "该卡暂停使用";
     return parts.mid(0, 4).join("　　") + "\n" + parts.mid(4).join("　　");
@@ -47,7 +77,8 @@ QString Description(const Row& member) {
 Thy_xftj_frm::Thy_xftj_frm(Tdm& dm, QWidget* parent)
     : QueryWindow(dm, "hy_xftj_frm", "会员消费统计", parent),
       dm_(dm),
-      choices_(new DataGrid("choices", {TextColumn("cardno", "会员卡号"), TextColumn("mingcheng", "会员姓名"), TextColumn("pinyin", "首拼")})),
+      choices_(new DataGrid("choices", {TextColumn("cardno", "会员卡号"), TextColumn("mingcheng", "会员姓名"),
+                                        TextColumn("pinyin", "首拼")})),
       member_panel_(Named("member", NewLabel({}, "value"))),
       bills_(new DataGrid("bills", BillColumns())),
       goods_(new DataGrid("goods", GoodsColumns())),
@@ -79,7 +110,10 @@ QWidget* Thy_xftj_frm::NewChoicePanel() {
     choices_->setFixedHeight(kChoiceHeight);
     choices_->OnActivate(choose);
     Connect(choices_->View(), &QTableView::clicked, this, choose);
-    return SideBySide({{choices_, 1}, Stacked({NewButton("确定", {}, choose), NewButton("取消", {}, [this] { choice_panel_->hide(); }), nullptr}), {nullptr, 1}});
+    return SideBySide({{choices_, 1},
+                       Stacked({NewButton("确定", {}, choose),
+                                NewButton("取消", {}, [this] { choice_panel_->hide(); }), nullptr}),
+                       {nullptr, 1}});
 }
 
 void Thy_xftj_frm::AddResults() {

@@ -15,46 +15,66 @@ Columns OwnerColumns(const Tdm& dm) {
 
 Columns TopUpColumns(const Tdm& dm) {
     return Columns{TimeColumn("riqi", "日期")} + OwnerColumns(dm) +
-           Columns{MemberColumn(dm, "cardkind", "kaleixing"), MoneyColumn("sfmoney", "实付金额").Sum(), MoneyColumn("czmoney", "充值金额").Sum(),
-                   TextColumn("shuoming", "充值说明"), TextColumn("bz", "备注"), TextColumn("ygmc", "经办职员")};
+           Columns{MemberColumn(dm, "cardkind", "kaleixing"),
+                   MoneyColumn("sfmoney", "实付金额").Sum(),
+                   MoneyColumn("czmoney", "充值金额").Sum(),
+                   TextColumn("shuoming", "充值说明"),
+                   TextColumn("bz", "备注"),
+                   TextColumn("ygmc", "经办职员")};
 }
 
-Columns PartyColumns(const Tdm& dm, const QString& party, const QString& name, const QString& card, const QString& kind) {
-    Columns columns = {MemberColumn(dm, "mingcheng", name), MemberColumn(dm, "cardno", card), MemberColumn(dm, "cardkind", kind)};
+Columns PartyColumns(const Tdm& dm, const QString& party, const QString& name, const QString& card,
+                     const QString& kind) {
+    Columns columns = {MemberColumn(dm, "mingcheng", name), MemberColumn(dm, "cardno", card),
+                       MemberColumn(dm, "cardkind", kind)};
     for (Column& column : columns) column.title.prepend(party + "|");
     return columns;
 }
 
 Columns TransferColumns(const Tdm& dm) {
-    Columns columns = PartyColumns(dm, "转出会员", "czfhymc", "fcardno", "czfkind") + PartyColumns(dm, "转入会员", "czthymc", "tcardno", "cztkind");
+    Columns columns = PartyColumns(dm, "转出会员", "czfhymc", "fcardno", "czfkind") +
+                      PartyColumns(dm, "转入会员", "czthymc", "tcardno", "cztkind");
     columns.first() = columns.first().Footer("合计");
-    return columns + Columns{DateColumn("riqi", "转账日期"), MoneyColumn("jine", "转账金额").Sum(), TextColumn("bz", "说明"), TextColumn("zymc", "经办职员")};
+    return columns + Columns{DateColumn("riqi", "转账日期"), MoneyColumn("jine", "转账金额").Sum(),
+                             TextColumn("bz", "说明"), TextColumn("zymc", "经办职员")};
 }
 
 Columns OpeningBalanceColumns(const Tdm& dm) {
     return OwnerColumns(dm) + Columns{MemberColumn(dm, "cardkind", "kaleixing"), MemberColumn(dm, "bkriqi"),
-                                      MoneyColumn("sfmoney", "初始金额").Sum(), TextColumn("shuoming", "说明")};
+                                      MoneyColumn("sfmoney", "初始金额").Sum(),
+                                      TextColumn("shuoming", "说明")};
 }
 
 Columns RedemptionColumns(const Tdm& dm) {
-    return OwnerColumns(dm) + Columns{MemberColumn(dm, "dianhua"), MemberColumn(dm, "dizhi"), NumberColumn("jifen", "消耗积分").Sum(),
-                                      TextColumn("bz", "消耗事由"), TimeColumn("riqi", "日期")};
+    return OwnerColumns(dm) + Columns{MemberColumn(dm, "dianhua"), MemberColumn(dm, "dizhi"),
+                                      NumberColumn("jifen", "消耗积分").Sum(), TextColumn("bz", "消耗事由"),
+                                      TimeColumn("riqi", "日期")};
 }
 
 Columns IssueColumns(const Tdm& dm) {
     const auto column = [&dm](const char* name) { return MemberColumn(dm, name); };
-    return {column("bkriqi"), column("cardno").Footer("合计："), column("mingcheng").Count(), column("cardkind"), column("jifen").Sum(),
-            column("ye").Sum(), column("buyfirst"), column("dianhua"), column("dizhi"), column("area")};
+    return {column("bkriqi"),
+            column("cardno").Footer("合计："),
+            column("mingcheng").Count(),
+            column("cardkind"),
+            column("jifen").Sum(),
+            column("ye").Sum(),
+            column("buyfirst"),
+            column("dianhua"),
+            column("dizhi"),
+            column("area")};
 }
 
 Columns ReissueColumns() {
-    return {DateColumn("riqi", "日期"), TextColumn("hymingcheng", "会员姓名").Footer("合计"), TextColumn("cardno", "原会员卡号"),
-            TextColumn("newcardno", "新会员卡号"), TextColumn("bz", "备注")};
+    return {DateColumn("riqi", "日期"), TextColumn("hymingcheng", "会员姓名").Footer("合计"),
+            TextColumn("cardno", "原会员卡号"), TextColumn("newcardno", "新会员卡号"),
+            TextColumn("bz", "备注")};
 }
 
 }  // namespace
 
-MemberRecordWindow::MemberRecordWindow(Tdm& dm, const QString& name, const QString& caption, const Columns& columns, QWidget* parent)
+MemberRecordWindow::MemberRecordWindow(Tdm& dm, const QString& name, const QString& caption,
+                                       const Columns& columns, QWidget* parent)
     : QueryWindow(dm, name, caption, parent), grid_(AddGrid(columns)), dm_(dm) {}
 
 void MemberRecordWindow::AddDayQuery(Rows (*source)(Tdm&, const DayRange&)) {
@@ -62,7 +82,8 @@ void MemberRecordWindow::AddDayQuery(Rows (*source)(Tdm&, const DayRange&)) {
     OnQuery([this, source] { grid_->SetRows(source(dm_, Days())); }, "查找");
 }
 
-void MemberRecordWindow::AddMemberQuery(Source source, const QString& filter_word, std::function<void(int id)> remove) {
+void MemberRecordWindow::AddMemberQuery(Source source, const QString& filter_word,
+                                        std::function<void(int id)> remove) {
     source_ = std::move(source);
     AddDateRange(DayRange::Day(dm_.Today()));
     card_ = Bar().AddField("会员卡号：", NewEdit("cardno"));
@@ -113,12 +134,15 @@ void MemberRecordWindow::ShowFiltered() {
         const QString text = filters_[i]->text().trimmed();
         const Column& column = grid_->AllColumns()[i];
         if (text.isEmpty()) continue;
-        rows.removeIf([&](const Row& row) { return !column.Format(column.ValueIn(row)).contains(text, Qt::CaseInsensitive); });
+        rows.removeIf([&](const Row& row) {
+            return !column.Format(column.ValueIn(row)).contains(text, Qt::CaseInsensitive);
+        });
     }
     grid_->SetRows(rows);
 }
 
-Tchongmoneyck_frm::Tchongmoneyck_frm(Tdm& dm, QWidget* parent) : MemberRecordWindow(dm, "chongmoneyck_frm", "会员充值查询", TopUpColumns(dm), parent) {
+Tchongmoneyck_frm::Tchongmoneyck_frm(Tdm& dm, QWidget* parent)
+    : MemberRecordWindow(dm, "chongmoneyck_frm", "会员充值查询", TopUpColumns(dm), parent) {
     AddMemberQuery(TopUpRecords, "过滤", [this, &dm](int id) {
         DeleteTopUp(dm, id);
         ShowMessage(this, "删除成功");
@@ -126,23 +150,27 @@ Tchongmoneyck_frm::Tchongmoneyck_frm(Tdm& dm, QWidget* parent) : MemberRecordWin
     RunQuery();
 }
 
-Tck_cardoperate_frm::Tck_cardoperate_frm(Tdm& dm, QWidget* parent) : MemberRecordWindow(dm, "ck_cardoperate_frm", "会员卡操作", TransferColumns(dm), parent) {
+Tck_cardoperate_frm::Tck_cardoperate_frm(Tdm& dm, QWidget* parent)
+    : MemberRecordWindow(dm, "ck_cardoperate_frm", "会员卡操作", TransferColumns(dm), parent) {
     AddAbove(NewLabel("会员转账查看", "heading"));
     AddMemberQuery(BalanceTransferRecords, "过滤栏");
     RunQuery();
 }
 
-Thyk_chushije_frm::Thyk_chushije_frm(Tdm& dm, QWidget* parent) : MemberRecordWindow(dm, "hyk_chushije_frm", "会员初始金额", OpeningBalanceColumns(dm), parent) {
+Thyk_chushije_frm::Thyk_chushije_frm(Tdm& dm, QWidget* parent)
+    : MemberRecordWindow(dm, "hyk_chushije_frm", "会员初始金额", OpeningBalanceColumns(dm), parent) {
     AddMemberQuery(OpeningBalanceRecords, "过滤");
     RunQuery();
 }
 
-Taddjf_ck_frm::Taddjf_ck_frm(Tdm& dm, QWidget* parent) : MemberRecordWindow(dm, "addjf_ck_frm", "赠送积分查看", RedemptionColumns(dm), parent) {
+Taddjf_ck_frm::Taddjf_ck_frm(Tdm& dm, QWidget* parent)
+    : MemberRecordWindow(dm, "addjf_ck_frm", "赠送积分查看", RedemptionColumns(dm), parent) {
     AddMemberQuery(RedemptionRecords, "过滤", [&dm](int id) { DeleteRedemption(dm, id); });
     RunQuery();
 }
 
-Thy_ck_frm::Thy_ck_frm(Tdm& dm, QWidget* parent) : MemberRecordWindow(dm, "hy_ck_frm", "会员办卡日期查询信息", IssueColumns(dm), parent) {
+Thy_ck_frm::Thy_ck_frm(Tdm& dm, QWidget* parent)
+    : MemberRecordWindow(dm, "hy_ck_frm", "会员办卡日期查询信息", IssueColumns(dm), parent) {
     Bar().AddField({}, NewLabel("办卡日期"));
     AddDayQuery(MembersIssuedDuring);
     AddExport();
@@ -152,7 +180,8 @@ Thy_ck_frm::Thy_ck_frm(Tdm& dm, QWidget* parent) : MemberRecordWindow(dm, "hy_ck
     RunQuery();
 }
 
-Tbuka_ck_frm::Tbuka_ck_frm(Tdm& dm, QWidget* parent) : MemberRecordWindow(dm, "buka_ck_frm", "补/换卡记录", ReissueColumns(), parent) {
+Tbuka_ck_frm::Tbuka_ck_frm(Tdm& dm, QWidget* parent)
+    : MemberRecordWindow(dm, "buka_ck_frm", "补/换卡记录", ReissueColumns(), parent) {
     AddDayQuery(ReissueRecords);
     RunQuery();
 }

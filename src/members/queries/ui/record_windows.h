@@ -11,7 +11,8 @@ class MemberRecordWindow : public QueryWindow {
 protected:
     using Source = std::function<Rows(Tdm&, const MemberRecordFilter&)>;
 
-    MemberRecordWindow(Tdm& dm, const QString& name, const QString& caption, const Columns& columns, QWidget* parent);
+    MemberRecordWindow(Tdm& dm, const QString& name, const QString& caption, const Columns& columns,
+                       QWidget* parent);
 
     // "查找" by the days alone.
     void AddDayQuery(Rows (*source)(Tdm&, const DayRange&));
