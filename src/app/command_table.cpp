@@ -30,6 +30,15 @@
 #include "settings/printing/ui/print_settings.h"
 #include "settings/sms/ui/sms_templates.h"
 #include "settings/sms/ui/sms_tools.h"
+#include "stock/documents/ui/document_editor.h"
+#include "stock/documents/ui/document_list.h"
+#include "stock/documents/ui/partner_list.h"
+#include "stock/documents/ui/payment_list.h"
+#include "stock/goods/ui/correction_lists.h"
+#include "stock/goods/ui/stock_list.h"
+#include "stock/materials/ui/material_list.h"
+#include "stock/materials/ui/recipe_window.h"
+#include "stock/materials/ui/stocktaking_windows.h"
 #include "stock/goods/ui/warehouse_list.h"
 #include "stock/menu/ui/dish_list.h"
 #include "stock/menu/ui/free_goods_window.h"
@@ -84,9 +93,32 @@ void BindMenu(Binder bind) {
 
 void BindGoods(Binder bind) {
     bind.Show<Tck_frm>(Command::Warehouses, Right::Warehouses);
+    bind.Show<Tghs_frm>(Command::Suppliers, Right::Suppliers, ListUse::Edit);
+    bind.Show<Tjh_frm>(Command::Purchase, Right::Purchase);
+    bind.Show<Tjhth_frm>(Command::PurchaseReturn, Right::PurchaseReturn);
+    bind.Show<Tjh_ck_frm>(Command::PurchaseList, Right::PurchaseList);
+    bind.Show<Tspjhhk_ck_frm>(Command::GoodsPaymentList, Right::GoodsPaymentList);
+    bind.Show<Tkhxs_frm>(Command::CustomerSale, Right::None);
+    bind.Show<Tkhth_frm>(Command::CustomerReturn, Right::None);
+    bind.Show<Tkhxs_ck_frm>(Command::CustomerSaleList, Right::None);
+    bind.Show<Tkcfrm_frm>(Command::Stock, Right::Stock);
+    bind.Show<Tkcfrm_frm>(Command::ManagerStock, Right::ManagerStock);
+    bind.Show<Tkcpd_pyck_frm>(Command::StockGainList, Right::StockGainList);
+    bind.Show<Tkcpd_psck_frm>(Command::StockLossList, Right::StockLossList);
+    bind.Show<Tkc_diaobock_frm>(Command::TransferList, Right::None);
 }
 
-void BindMaterials([[maybe_unused]] Binder bind) {}
+void BindMaterials(Binder bind) {
+    bind.Show<Tsp_ycl_frm>(Command::Materials, Right::Materials);
+    bind.Show<Tsp2ycl_frm>(Command::Recipes, Right::Recipes);
+    bind.Show<Tjh_ycl_frm>(Command::MaterialPurchase, Right::MaterialPurchase);
+    bind.Show<Tth_ycl_frm>(Command::MaterialReturn, Right::MaterialReturn);
+    bind.Show<Tycljh_ck_frm>(Command::MaterialPurchaseList, Right::MaterialPurchaseList);
+    bind.Show<Tycljhhk_ck_frm>(Command::MaterialPaymentList, Right::MaterialPaymentList);
+    bind.Show<Tycl_kc_frm>(Command::MaterialStock, Right::MaterialStock);
+    bind.Show<Tycl_kcpd_frm>(Command::Stocktaking, Right::Stocktaking);
+    bind.Show<Tycl_kcpd_ck_frm>(Command::StocktakingList, Right::StocktakingList);
+}
 
 void BindMembers(Binder bind) {
     bind.Show<Thy_main_frm>(Command::MemberHub, Right::MemberHub);

@@ -9,7 +9,7 @@ ItemPicker::ItemPicker(Tdm& dm, const Look& look, QWidget* parent)
       chosen_(new DataGrid("chosen", look.chosen)),
       search_bar_(new CommandBar),
       search_(NewEdit("search")),
-      numbers_(new CommandBar) {
+      numbers_(new CommandBar), digits_only_(look.digits_only) {
     QWidget* candidates = offered_;
     if (look.categories) {
         tree_ = ShowCategories(dm, *look.categories, new CategoryTree("tree"));
@@ -42,7 +42,8 @@ void ItemPicker::Reload() {
 }
 
 NumberEdit* ItemPicker::AddNumber(const QString& name, const QString& label) {
-    NumberEdit* edit = numbers_->AddField(label, NewUnsignedEdit(name, "1"));
+    NumberEdit* edit = numbers_->AddField(label, digits_only_ ? NewUnsignedEdit(name) : new NumberEdit(name));
+    edit->SetNumber(1);
     offered_->SteerFrom(edit);
     OnEnter(edit, [this] { AddCurrent(); });
     return edit;
@@ -57,9 +58,8 @@ void ItemPicker::AddCurrent() {
     if (const std::optional<Row> item = offered_->Current()) AddItem(*item);
 }
 
-// Only a search that still stands adds its result: one typed over it is a new search.
 void ItemPicker::EnterSearch() {
-    if (searched_.isEmpty() || searched_ != search_->text()) return Reload();
+    if (searched_.isEmpty()) return Reload();
     Guarded(this, [this] { AddCurrent(); });
     EndSearch();
 }

@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QRegularExpressionValidator>
 
+#include "core/lookups.h"
 #include "platform/ui/look.h"
 
 namespace mensaro {
@@ -41,6 +42,17 @@ ChoiceBox* NewUnitBox(const QStringList& units) {
     box->lineEdit()->setMaxLength(kNameLength);
     box->setCurrentIndex(-1);
     return box;
+}
+
+ChoiceBox* NewWarehouseFilter(Tdm& dm, const QString& name, const QString& all_text) {
+    auto* box = new ChoiceBox(name);
+    box->SetItems(QList<TCKClass>{{0, all_text}} + WarehouseChoices(dm));
+    return box;
+}
+
+void MakeEditable(QLineEdit* pinyin) {
+    pinyin->setReadOnly(false);
+    pinyin->setFocusPolicy(Qt::StrongFocus);
 }
 
 QWidget* PaddedPage(QWidget* content) {

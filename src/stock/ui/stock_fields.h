@@ -1,6 +1,7 @@
 // Small controls that the windows of menu and stock share.
 #pragma once
 
+#include "core/tdm.h"
 #include "platform/ui/fields.h"
 
 namespace mensaro {
@@ -29,6 +30,10 @@ private:
 NumberEdit* NewUnsignedEdit(const QString& name, const QString& initial = "0");
 // A list "danwei" of the units used so far, which takes a new one too.
 ChoiceBox* NewUnitBox(const QStringList& units);
+// The warehouses in use, after an entry with the id 0 for all of them.
+ChoiceBox* NewWarehouseFilter(Tdm& dm, const QString& name, const QString& all_text);
+// Lets the user correct a pinyin field, since a character may have several readings.
+void MakeEditable(QLineEdit* pinyin);
 // The content of a tab page, with a margin around it.
 QWidget* PaddedPage(QWidget* content);
 

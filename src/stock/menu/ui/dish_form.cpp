@@ -38,9 +38,7 @@ void DishForm::AddNames() {
     OnLeaving(name, [name] { CheckDishName(name->text()); });
     setFocusProxy(name);
     Add({}, NewLabel("* 编号为5位数字，不足自动补零", "hint"));
-    QLineEdit* pinyin = AddPinyin("拼音：", name);
-    pinyin->setReadOnly(false);
-    pinyin->setFocusPolicy(Qt::StrongFocus);
+    MakeEditable(AddPinyin("拼音：", name));
     unit_ = Add("单位：", NewUnitBox(DishUnits(dm_)));
     unit_->setToolTip("某商品的计量单位，第一次手工输入，之后可以选择。");
 }

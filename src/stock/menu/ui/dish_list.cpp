@@ -1,5 +1,6 @@
 #include "stock/menu/ui/dish_list.h"
 
+#include "stock/goods/ui/correction_dialog.h"
 #include "stock/menu/dishes.h"
 #include "stock/menu/ui/dish_dialog.h"
 #include "stock/menu/ui/package_dialog.h"
@@ -72,6 +73,11 @@ void Tsp_frm::AddMenuCommands() {
     Connect(&Grid(), &DataGrid::CurrentChanged, this,
             [this, copy] { copy->setVisible(Grid().Current().value_or(Row()).Optional("sfdb").Flag()); });
     AddGridCommands([this] { dm_.Require(Right::ExportDishes); });
+    AddMenuRowCommand("盘点期初库存", [this](const Row& item) {
+        dm_.Require(Right::OpeningStock);
+        if (!item.Flag("sfjkc")) throw Refusal("请选择商品为计库存的商品");
+        Tkcpd_py_frm(dm_, item.Id(), 0, this).ShowModal();
+    });
 }
 
 // The field is emptied for the next search, while the list stays as it was filtered.

@@ -41,6 +41,7 @@ void Tdbmx_list_frm::done(int result) {
 void Tdbmx_list_frm::AddItem(const Row& dish) {
     EndSearch();
     if (Ints(Parts(), "id").contains(dish.Id())) throw Refusal("该商品已经添加过，不能再次添加");
+    if (quantity_->Number() < 0) throw Refusal("请填写正确的数量");
     chosen_->Append(dish.With({{"shuliang", quantity_->Parsed().value_or(1)}}));
     quantity_->SetNumber(1);
 }

@@ -1,0 +1,22 @@
+// Recipes: how much of each raw material one portion of a dish uses.
+#pragma once
+
+#include "core/tdm.h"
+
+namespace mensaro {
+
+// Recipes keep their quantities and costs with three decimals.
+inline double RoundForRecipe(double number) {
+    return RoundTo(number, 3);
+}
+
+// Each line has its own id, ycl_id, sl, the material's names and price, and xjjine, what `sl` of it costs.
+Rows ListRecipe(Tdm& dm, int sp_id);
+void AddRecipeLine(Tdm& dm, int sp_id, int ycl_id, double quantity);
+void DeleteRecipeLine(Tdm& dm, int id);
+
+// Both refuse a number that does not round to more than 0.
+void SetRecipeQuantity(Tdm& dm, int id, double quantity);
+void SetEstimatedCost(Tdm& dm, int sp_id, double cost);
+
+}  // namespace mensaro
