@@ -24,7 +24,8 @@ Row Category(const QString& name, const Value& discount = 1) {
 
 Row Dish(const QString& code, const QString& name, const Row& more = {}) {
     return Row{{"zbianhao", code}, {"mingcheng", name}, {"spfl_id", kHot}, {"spfl_mingcheng", "01-热菜"},
-               {"danwei", "份"}, {"danjia", 28}}.With(more);
+               {"danwei", "份"},   {"danjia", 28}}
+        .With(more);
 }
 
 void WriteMenu(Tdm& dm) {
@@ -70,15 +71,19 @@ TEST_P(MenuRules, ADeletedCategoryIsLoggedOnceAndItsIdUsedAgain) {
     DeleteCategory(dm, scheme, id);
     EXPECT_EQ(Texts(All("record"), "content"), QStringList({"新增商品分类 主食", "删除商品分类 03-主食"}));
     EXPECT_EQ(AddCategory(dm, scheme, 0, Category("汤")), id);
-    for (const double discount : {0.0, 1.5}) EXPECT_REFUSED(AddCategory(dm, scheme, 0, Category("粥", discount)), "折扣");
+    for (const double discount : {0.0, 1.5})
+        EXPECT_REFUSED(AddCategory(dm, scheme, 0, Category("粥", discount)), "折扣");
 }
 
 TEST_P(MenuRules, DishesAndPackagesShareTheRulesForCodeAndName) {
     const Rows parts = {{{"id", kChicken}, {"shuliang", 1}}};
-    const std::pair<Row, const char*> cases[] = {
-        {Dish("", "米饭"), "请填写编号"}, {Dish("0", "米饭"), "编号不能为00000"}, {Dish("9", ""), "请填写商品名称"},
-        {Dish("9", "123"), "不能为纯数字"}, {Dish("9", "米饭", {{"spfl_id", 0}}), "请填写商品分类"},
-        {Dish("00001", "米饭"), "商品编号不能重复"}, {Dish("9", "啤酒"), "商品名称不能重复。"}};
+    const std::pair<Row, const char*> cases[] = {{Dish("", "米饭"), "请填写编号"},
+                                                 {Dish("0", "米饭"), "编号不能为00000"},
+                                                 {Dish("9", ""), "请填写商品名称"},
+                                                 {Dish("9", "123"), "不能为纯数字"},
+                                                 {Dish("9", "米饭", {{"spfl_id", 0}}), "请填写商品分类"},
+                                                 {Dish("00001", "米饭"), "商品编号不能重复"},
+                                                 {Dish("9", "啤酒"), "商品名称不能重复。"}};
     for (const auto& refused : cases) {
         EXPECT_REFUSED(SaveDish(dm, 0, refused.first), refused.second);
         EXPECT_REFUSED(SavePackage(dm, 0, refused.first, parts), refused.second);
@@ -148,7 +153,8 @@ TEST_F(MenuWindows, CategoriesAreEditedInTheListAndInThePicker) {
     Type("JiFenBiaoZhun", "10");
     Screenshot();
     Click("确定");
-    EXPECT_THAT(Last("spfl"), HasFields(Row{{"zk", 0.9}, {"JiFenBiaoZhun", 10}, {"JiFenGuiZe", 1}, {"dyj", ""}}));
+    EXPECT_THAT(Last("spfl"),
+                HasFields(Row{{"zk", 0.9}, {"JiFenBiaoZhun", 10}, {"JiFenGuiZe", 1}, {"dyj", ""}}));
     DoubleClickItem("tree", "03-主食");
     EXPECT_EQ(Text("spfl"), "03-主食");
     Click("取消");
@@ -186,8 +192,15 @@ TEST_F(MenuWindows, ADishIsAddedFoundChangedAndDeleted) {
     Press(Qt::Key_Escape);
     Click("确定");
     const Row added = Last("sp");
-    EXPECT_THAT(added, HasFields(Row{{"zbianhao", "00005"}, {"pinyin", "hgr"}, {"spfl_id", kHot}, {"hyjia", 32}, {"sftc", 3},
-                                     {"jzticheng", 32}, {"xiaxian", 6}, {"sfdz", 1}, {"IsTingYong", 0}}));
+    EXPECT_THAT(added, HasFields(Row{{"zbianhao", "00005"},
+                                     {"pinyin", "hgr"},
+                                     {"spfl_id", kHot},
+                                     {"hyjia", 32},
+                                     {"sftc", 3},
+                                     {"jzticheng", 32},
+                                     {"xiaxian", 6},
+                                     {"sfdz", 1},
+                                     {"IsTingYong", 0}}));
     EXPECT_EQ(LoadDishPicture(dm, 5, DishPicture::Large).size(), kLargeDishPicture);
     Screenshot();
 
@@ -225,7 +238,9 @@ TEST_F(MenuWindows, QuickAddingGoesOnInTheSameCategory) {
     Click("继续增加");
     TypeText("豆浆");
     Click("确定");
-    EXPECT_THAT(Last("sp"), HasFields(Row{{"zbianhao", "00006"}, {"mingcheng", "豆浆"}, {"spfl_id", kDrinks}, {"danwei", "份"}}));
+    EXPECT_THAT(
+        Last("sp"),
+        HasFields(Row{{"zbianhao", "00006"}, {"mingcheng", "豆浆"}, {"spfl_id", kDrinks}, {"danwei", "份"}}));
     EXPECT_EQ(QDir(dm.Path("data/goodsimg")).entryList({"*.jpg"}), QStringList{"5.jpg"});
     EXPECT_EQ(Count("record"), 0);
 }
@@ -295,7 +310,9 @@ TEST_F(MenuWindows, FreeGoodsAreChosenFromTheDishList) {
     Click("按人数");
     Click("新增");
     refused("不能添加重复的商品");
-    EXPECT_THAT(Last("mfzs"), HasFields(Row{{"sp_id", kBeer}, {"sp_mc", "啤酒"}, {"shuliang", 0.5}, {"leixing", "按人数"}}));
+    EXPECT_THAT(
+        Last("mfzs"),
+        HasFields(Row{{"sp_id", kBeer}, {"sp_mc", "啤酒"}, {"shuliang", 0.5}, {"leixing", "按人数"}}));
     Screenshot();
     Click("删除");
     EXPECT_EQ(Count("mfzs"), 0);

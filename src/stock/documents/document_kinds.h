@@ -27,8 +27,12 @@ struct PaymentTables {
 struct DocumentKind {
     bool IsSuppliers() const { return partner == PartnerKind::Supplier; }
     // The shop owes for what comes in, and is owed for what goes out.
-    PartnerBalance DebtBalance() const { return inbound ? PartnerBalance::Payable : PartnerBalance::Receivable; }
-    PartnerBalance OverpaymentBalance() const { return inbound ? PartnerBalance::Receivable : PartnerBalance::Payable; }
+    PartnerBalance DebtBalance() const {
+        return inbound ? PartnerBalance::Payable : PartnerBalance::Receivable;
+    }
+    PartnerBalance OverpaymentBalance() const {
+        return inbound ? PartnerBalance::Receivable : PartnerBalance::Payable;
+    }
 
     QString label;  // its type in the lists
     QString table;
@@ -44,7 +48,9 @@ struct DocumentKind {
 
 // A kind of document and its return, which the lists show together, the return with a negative sign.
 struct Trade {
-    const DocumentKind& KindOf(const Row& listed) const { return listed["leixing"] == back.label ? back : forth; }
+    const DocumentKind& KindOf(const Row& listed) const {
+        return listed["leixing"] == back.label ? back : forth;
+    }
 
     DocumentKind forth;
     DocumentKind back;
@@ -57,7 +63,8 @@ const Trade& MaterialPurchases();
 // The number of a document or payment, as the window shows it.
 struct DocumentNumber {
     static DocumentNumber Propose(Tdm& dm, const QString& table, const QString& prefix);
-    // Inside the saving transaction. A proposed number that another till has taken meanwhile gives way to the next.
+    // Inside the saving transaction. A proposed number that another till has taken meanwhile gives way to the
+    // next.
     QString Claim(Tdm& dm, const QString& table, const QString& prefix) const;
     // With the text that the edit holds now.
     DocumentNumber Edited(const QString& typed) const { return {typed, proposed && typed == text}; }

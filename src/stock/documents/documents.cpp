@@ -20,20 +20,28 @@ void Check(Tdm& dm, const DocumentKind& kind, const StockDocument& document) {
 }
 
 int InsertHeader(Tdm& dm, const DocumentKind& kind, const StockDocument& document) {
-    Row header = {{"zbianhao", document.number.Claim(dm, kind.table, kind.prefix)}, {"gsh_id", document.partner_id},
-                  {"yg_id", document.yg_id}, {"riqi", document.riqi}, {"zshuliang", document.Quantity()},
-                  {kind.ware.total, document.Total()}, {kind.ware.due, RoundTo(document.due)},
-                  {"yhjine", document.Discount()}, {"qkjine", document.Debt()}, {"bz", document.bz}};
+    Row header = {{"zbianhao", document.number.Claim(dm, kind.table, kind.prefix)},
+                  {"gsh_id", document.partner_id},
+                  {"yg_id", document.yg_id},
+                  {"riqi", document.riqi},
+                  {"zshuliang", document.Quantity()},
+                  {kind.ware.total, document.Total()},
+                  {kind.ware.due, RoundTo(document.due)},
+                  {"yhjine", document.Discount()},
+                  {"qkjine", document.Debt()},
+                  {"bz", document.bz}};
     if (kind.ware.in_lots) header.Set("sfjine", RoundTo(document.paid));
     if (kind.IsSuppliers()) header.Set("curyhjine", document.Discount()).Set("curqkjine", document.Debt());
     return dm.db.Insert(kind.table, header);
 }
 
-void BookLine(Tdm& dm, const DocumentKind& kind, int id, const StockDocument& document, const DocumentLine& line) {
+void BookLine(Tdm& dm, const DocumentKind& kind, int id, const StockDocument& document,
+              const DocumentLine& line) {
     const double quantity = RoundTo(line.shuliang);
     const double price = RoundTo(line.danjia);
-    Row row = {{kind.ware.header_id, id}, {kind.ware.item_id, line.item_id}, {"danjia", price}, {"shuliang", quantity},
-               {"jine", line.Amount()}, {"riqi", document.riqi}, {"ghs_id", document.partner_id}, {"yg_id", document.yg_id}};
+    Row row = {{kind.ware.header_id, id},       {kind.ware.item_id, line.item_id}, {"danjia", price},
+               {"shuliang", quantity},          {"jine", line.Amount()},           {"riqi", document.riqi},
+               {"ghs_id", document.partner_id}, {"yg_id", document.yg_id}};
     if (kind.ware.in_lots) row.Set("ck_id", line.ck_id);
 
     if (!kind.ware.in_lots) {
@@ -41,7 +49,8 @@ void BookLine(Tdm& dm, const DocumentKind& kind, int id, const StockDocument& do
     } else if (kind.inbound) {
         ReceiveStockLot(dm, {line.item_id, line.ck_id, quantity, price, document.riqi, kind.stock_kind, id});
     } else {
-        row.Set("chengben", RoundTo(ConsumeStockLots(dm, line.item_id, line.ck_id, quantity, {kind.stock_kind, id})));
+        row.Set("chengben",
+                RoundTo(ConsumeStockLots(dm, line.item_id, line.ck_id, quantity, {kind.stock_kind, id})));
     }
     dm.db.Insert(kind.lines, row);
 }

@@ -7,8 +7,9 @@ namespace mensaro {
 namespace {
 
 QString WithNames(const QString& table, const QString& supplier_column, const QString& more_columns = {}) {
-    return QString("select t.*, ghs.mingcheng as ghsmc, yg.mingcheng as ygmc%3 from %1 t "
-                   "left join ghs on ghs.id = t.%2 left join yg on yg.id = t.yg_id")
+    return QString(
+               "select t.*, ghs.mingcheng as ghsmc, yg.mingcheng as ygmc%3 from %1 t "
+               "left join ghs on ghs.id = t.%2 left join yg on yg.id = t.yg_id")
         .arg(table, supplier_column, more_columns);
 }
 
@@ -20,7 +21,8 @@ void CheckShare(Tdm& dm, const DocumentKind& kind, const PaymentShare& share) {
 
 // Negative amounts open the document again. One that was deleted is skipped.
 void Settle(Tdm& dm, const DocumentKind& kind, const PaymentShare& share) {
-    dm.db.ExecSql("update " + kind.table + " set " + AddingTo("curqkjine") + ", " + AddingTo("curyhjine") + " where id = ?",
+    dm.db.ExecSql("update " + kind.table + " set " + AddingTo("curqkjine") + ", " + AddingTo("curyhjine") +
+                      " where id = ?",
                   {-(share.jine + share.yhjine), share.yhjine, share.document_id});
 }
 
@@ -52,13 +54,21 @@ int SaveSupplierPayment(Tdm& dm, const DocumentKind& kind, const SupplierPayment
     if (amount == 0 && discount == 0) throw Refusal(kind.inbound ? "请填写还款金额" : "请填写收款金额");
 
     const PaymentTables& tables = kind.payments;
-    const Row stamp = {{"yg_id", payment.yg_id}, {"riqi", dm.db.Scalar("select " + dm.db.Sql().ServerTime()).Time()}};
-    const int id = dm.db.Insert(tables.table, stamp.With({{"zbianhao", payment.number.Claim(dm, tables.table, tables.prefix)},
-                                                          {"jine", amount}, {"yhjine", discount}, {"bz", payment.bz}, {"ghs_id", payment.ghs_id}}));
+    const Row stamp = {{"yg_id", payment.yg_id},
+                       {"riqi", dm.db.Scalar("select " + dm.db.Sql().ServerTime()).Time()}};
+    const int id = dm.db.Insert(
+        tables.table, stamp.With({{"zbianhao", payment.number.Claim(dm, tables.table, tables.prefix)},
+                                  {"jine", amount},
+                                  {"yhjine", discount},
+                                  {"bz", payment.bz},
+                                  {"ghs_id", payment.ghs_id}}));
     AddToPartnerBalance(dm, kind.partner, payment.ghs_id, kind.DebtBalance(), -(amount + discount));
     for (const PaymentShare& share : shares) {
         Settle(dm, kind, share);
-        dm.db.Insert(tables.shares, stamp.With({{"hkz_id", id}, {kind.ware.paid_id, share.document_id}, {"jine", share.jine}, {"yhjine", share.yhjine}}));
+        dm.db.Insert(tables.shares, stamp.With({{"hkz_id", id},
+                                                {kind.ware.paid_id, share.document_id},
+                                                {"jine", share.jine},
+                                                {"yhjine", share.yhjine}}));
     }
     WriteOperationLog(dm, kBusinessOperation, tables.name + " ");
     transaction.Commit();
@@ -71,7 +81,8 @@ void DeleteSupplierPayment(Tdm& dm, const DocumentKind& kind, int id) {
     if (!payment) return;
     if (payment->Flag("isUpload")) throw Refusal("该单子已经进行过交办，不能进行删除");
 
-    AddToPartnerBalance(dm, kind.partner, payment->Int("ghs_id"), kind.DebtBalance(), payment->Number("jine") + payment->Number("yhjine"));
+    AddToPartnerBalance(dm, kind.partner, payment->Int("ghs_id"), kind.DebtBalance(),
+                        payment->Number("jine") + payment->Number("yhjine"));
     for (const Row& share : ListPaymentShares(dm, kind, id)) {
         Settle(dm, kind, {share.Int(kind.ware.paid_id), -share.Number("jine"), -share.Number("yhjine")});
     }
@@ -83,14 +94,16 @@ void DeleteSupplierPayment(Tdm& dm, const DocumentKind& kind, int id) {
 Rows ListSupplierPayments(Tdm& dm, const DocumentKind& kind, const DayRange& days, int ghs_id) {
     Where where = Where().During("t.riqi", days);
     if (ghs_id != 0) where.Add("t.ghs_id = ?", {ghs_id});
-    return dm.db.OpenQuery(WithNames(kind.payments.table, "ghs_id") + where.Sql() + " order by t.id", where.Parameters());
+    return dm.db.OpenQuery(WithNames(kind.payments.table, "ghs_id") + where.Sql() + " order by t.id",
+                           where.Parameters());
 }
 
 Rows ListPaymentShares(Tdm& dm, const DocumentKind& kind, int payment_id) {
-    return dm.db.OpenQuery(QString("select s.*, d.zbianhao, d.%1 as jhzje, d.curqkjine, d.curyhjine from %2 s "
-                                   "left join %3 d on d.id = s.%4 where s.hkz_id = ? order by s.id")
-                               .arg(kind.ware.total, kind.payments.shares, kind.table, kind.ware.paid_id),
-                           {payment_id});
+    return dm.db.OpenQuery(
+        QString("select s.*, d.zbianhao, d.%1 as jhzje, d.curqkjine, d.curyhjine from %2 s "
+                "left join %3 d on d.id = s.%4 where s.hkz_id = ? order by s.id")
+            .arg(kind.ware.total, kind.payments.shares, kind.table, kind.ware.paid_id),
+        {payment_id});
 }
 
 }  // namespace mensaro

@@ -1,4 +1,5 @@
-// Payments to suppliers for purchases, and receipts from them for returns: each settles open documents of one kind.
+// Payments to suppliers for purchases, and receipts from them for returns: each settles open documents of one
+// kind.
 #pragma once
 
 #include "stock/documents/document_kinds.h"

@@ -9,10 +9,15 @@ namespace {
 constexpr char kWrongQuantity[] = "请填写当前正确的库存数量";
 
 // Records the issue in `table`, and takes it from the lots of the place's price.
-void Issue(Tdm& dm, const QString& table, const Row& warehouses, const QString& kind, const StockPlace& place, double quantity) {
+void Issue(Tdm& dm, const QString& table, const Row& warehouses, const QString& kind, const StockPlace& place,
+           double quantity) {
     const Row item = dm.db.Get("sp", place.sp_id);
-    const int id = dm.db.Insert(table, warehouses.With({{"sp_id", place.sp_id}, {"sp_mc", item["mingcheng"]}, {"sp_dw", item["danwei"]},
-                                                        {"shuliang", quantity}, {"danjia", RoundTo(place.jinjia)}, {"rq", dm.Now()}}));
+    const int id = dm.db.Insert(table, warehouses.With({{"sp_id", place.sp_id},
+                                                        {"sp_mc", item["mingcheng"]},
+                                                        {"sp_dw", item["danwei"]},
+                                                        {"shuliang", quantity},
+                                                        {"danjia", RoundTo(place.jinjia)},
+                                                        {"rq", dm.Now()}}));
     ConsumeStockLots(dm, place.sp_id, place.ck_id, quantity, {kind, id}, LotChoice::PriceGroup(place.jinjia));
 }
 
@@ -23,7 +28,8 @@ double Available(Tdm& dm, const StockPlace& place) {
     return 0;
 }
 
-Where Selecting(const CorrectionFilter& filter, const QString& time, const QString& warehouse, const QStringList& texts) {
+Where Selecting(const CorrectionFilter& filter, const QString& time, const QString& warehouse,
+                const QStringList& texts) {
     Where where;
     if (filter.days) where.During(time, *filter.days);
     if (filter.ck_id != 0) where.Add(warehouse + " = ?", {filter.ck_id});
@@ -35,9 +41,11 @@ Where SelectingCounts(const CorrectionFilter& filter, const QString& time) {
 }
 
 Rows ListCounts(Tdm& dm, const QString& table, const Where& where) {
-    return dm.db.OpenQuery("select t.*, sp.mingcheng as spmingcheng, sp.danwei, ck.mingcheng as ckmingcheng from " + table +
-                               " t left join sp on sp.id = t.sp_id left join ck on ck.id = t.ck_id" + where.Sql() + " order by t.id",
-                           where.Parameters());
+    return dm.db.OpenQuery(
+        "select t.*, sp.mingcheng as spmingcheng, sp.danwei, ck.mingcheng as ckmingcheng from " + table +
+            " t left join sp on sp.id = t.sp_id left join ck on ck.id = t.ck_id" + where.Sql() +
+            " order by t.id",
+        where.Parameters());
 }
 
 }  // namespace
@@ -71,8 +79,10 @@ void TransferStock(Tdm& dm, const StockPlace& from, int to_ck_id, double quantit
     if (quantity <= 0) throw Refusal(kWrongQuantity);
     Transaction transaction(dm.db);
     if (Available(dm, from) < quantity) throw Refusal("调拨数量不能大于当前库存数量");
-    Issue(dm, "diaoboc", {{"ck_id1", from.ck_id}, {"ck_id2", to_ck_id}}, consumer_kind::kTransferOut, from, quantity);
-    ReceiveStockLot(dm, {from.sp_id, to_ck_id, quantity, RoundTo(from.jinjia), dm.Now(), lot_kind::kTransferIn});
+    Issue(dm, "diaoboc", {{"ck_id1", from.ck_id}, {"ck_id2", to_ck_id}}, consumer_kind::kTransferOut, from,
+          quantity);
+    ReceiveStockLot(dm,
+                    {from.sp_id, to_ck_id, quantity, RoundTo(from.jinjia), dm.Now(), lot_kind::kTransferIn});
     transaction.Commit();
 }
 
@@ -94,7 +104,9 @@ void DeleteStockLoss(Tdm& dm, int id) {
 
 // A lot that received nothing is no gain: it only carries negative stock.
 Rows ListStockGains(Tdm& dm, const CorrectionFilter& filter) {
-    return ListCounts(dm, "kc", SelectingCounts(filter, "jhrq").Add("jh_id = 0 and jhsl <> 0 and leixing = ?", {lot_kind::kGain}));
+    return ListCounts(
+        dm, "kc",
+        SelectingCounts(filter, "jhrq").Add("jh_id = 0 and jhsl <> 0 and leixing = ?", {lot_kind::kGain}));
 }
 
 Rows ListStockLosses(Tdm& dm, const CorrectionFilter& filter) {
@@ -104,9 +116,11 @@ Rows ListStockLosses(Tdm& dm, const CorrectionFilter& filter) {
 Rows ListStockTransfers(Tdm& dm, const CorrectionFilter& filter) {
     Where where = Selecting(filter, "rq", "ck_id1", {"sp_mc", "sp_dw"});
     if (filter.to_ck_id != 0) where.Add("ck_id2 = ?", {filter.to_ck_id});
-    return dm.db.OpenQuery("select t.*, ck1.mingcheng as ckmingcheng1, ck2.mingcheng as ckmingcheng2 from diaoboc t "
-                           "left join ck ck1 on ck1.id = ck_id1 left join ck ck2 on ck2.id = ck_id2" + where.Sql() + " order by t.id",
-                           where.Parameters());
+    return dm.db.OpenQuery(
+        "select t.*, ck1.mingcheng as ckmingcheng1, ck2.mingcheng as ckmingcheng2 from diaoboc t "
+        "left join ck ck1 on ck1.id = ck_id1 left join ck ck2 on ck2.id = ck_id2" +
+            where.Sql() + " order by t.id",
+        where.Parameters());
 }
 
 }  // namespace mensaro

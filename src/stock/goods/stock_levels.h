@@ -5,8 +5,8 @@
 
 namespace mensaro {
 
-// One row for each item that has a lot which is not empty: sp_id, zsl, kcjine (its value) and the item's names.
-// The warehouse 0 is all of them.
+// One row for each item that has a lot which is not empty: sp_id, zsl, kcjine (its value) and the item's
+// names. The warehouse 0 is all of them.
 Rows ListGoodsStock(Tdm& dm, int ck_id, const QString& search = {});
 // Every item that is counted in stock, with `zsl`: NULL when it has no lot in that warehouse.
 Rows ListCountedGoods(Tdm& dm, int ck_id, const CategoryFilter& category, const QString& search);

@@ -19,13 +19,16 @@ Where MaterialsMatching(const CategoryFilter& category, const QString& search) {
 
 Rows ListMaterials(Tdm& dm, const CategoryFilter& category, const QString& search) {
     const Where where = MaterialsMatching(category, search);
-    return dm.db.OpenQuery("select ycl.*, coalesce(shuliang, 0) as shuliang from ycl left join yclkc on ycl_id = ycl.id" +
-                               where.Sql() + " order by ycl.id",
-                           where.Parameters());
+    return dm.db.OpenQuery(
+        "select ycl.*, coalesce(shuliang, 0) as shuliang from ycl left join yclkc on ycl_id = ycl.id" +
+            where.Sql() + " order by ycl.id",
+        where.Parameters());
 }
 
 QStringList MaterialUnits(Tdm& dm) {
-    return Texts(dm.db.OpenQuery("select danwei from ycl where danwei <> '' group by danwei order by min(id)"), "danwei");
+    return Texts(
+        dm.db.OpenQuery("select danwei from ycl where danwei <> '' group by danwei order by min(id)"),
+        "danwei");
 }
 
 int SaveMaterial(Tdm& dm, int id, const Row& fields) {

@@ -11,15 +11,18 @@ double AboveZero(double number) {
 }  // namespace
 
 Rows ListRecipe(Tdm& dm, int sp_id) {
-    Rows lines = dm.db.OpenQuery("select r.id, ycl_id, sl, zbianhao, mingcheng, pinyin, danwei, yclfl_mingcheng, jinjia "
-                                 "from sp_ycl r left join ycl on ycl.id = ycl_id where sp_id = ? order by r.id", {sp_id});
+    Rows lines = dm.db.OpenQuery(
+        "select r.id, ycl_id, sl, zbianhao, mingcheng, pinyin, danwei, yclfl_mingcheng, jinjia "
+        "from sp_ycl r left join ycl on ycl.id = ycl_id where sp_id = ? order by r.id",
+        {sp_id});
     for (Row& line : lines) line.Set("xjjine", RoundForRecipe(line.Number("sl") * line.Number("jinjia")));
     return lines;
 }
 
 void AddRecipeLine(Tdm& dm, int sp_id, int ycl_id, double quantity) {
     Transaction transaction(dm.db);
-    if (dm.db.Exists("select 1 from sp_ycl where sp_id = ? and ycl_id = ?", {sp_id, ycl_id})) throw Refusal("不能添加重复的商品");
+    if (dm.db.Exists("select 1 from sp_ycl where sp_id = ? and ycl_id = ?", {sp_id, ycl_id}))
+        throw Refusal("不能添加重复的商品");
     dm.db.Insert("sp_ycl", {{"sp_id", sp_id}, {"ycl_id", ycl_id}, {"sl", RoundForRecipe(quantity)}});
     transaction.Commit();
 }

@@ -21,20 +21,24 @@ int LastId(Tdm& dm, const QString& table) {
 }
 
 Rows SoldDishes(Tdm& dm) {
-    return dm.db.OpenQuery("select sp_id, mingcheng, danwei, sold as shuliang from "
-                           "(select sp_id, sum(shuliang) as sold from xsc where coalesce(ispandian, 0) = 0 and sp_id > 0 "
-                           "group by sp_id) t left join sp on sp.id = sp_id order by sp_id");
+    return dm.db.OpenQuery(
+        "select sp_id, mingcheng, danwei, sold as shuliang from "
+        "(select sp_id, sum(shuliang) as sold from xsc where coalesce(ispandian, 0) = 0 and sp_id > 0 "
+        "group by sp_id) t left join sp on sp.id = sp_id order by sp_id");
 }
 
 Rows MaterialsToCount(Tdm& dm) {
-    Rows materials = dm.db.OpenQuery(QString("select ycl.id as ycl_id, mingcheng, danwei, shuliang, zxhsl as lilunshiyong from ycl "
-                                             "left join yclkc on yclkc.ycl_id = ycl.id left join %1 v on v.ycl_id = ycl.id order by ycl.id")
-                                         .arg(kTheoreticalUse));
+    Rows materials = dm.db.OpenQuery(
+        QString(
+            "select ycl.id as ycl_id, mingcheng, danwei, shuliang, zxhsl as lilunshiyong from ycl "
+            "left join yclkc on yclkc.ycl_id = ycl.id left join %1 v on v.ycl_id = ycl.id order by ycl.id")
+            .arg(kTheoreticalUse));
     for (Row& material : materials) {
         const double book = RoundQuantity(material.Number("shuliang"));
         const double use = RoundQuantity(material.Number("lilunshiyong"));
         const double left = RoundQuantity(book - use);
-        material = material.With({{"shuliang", book}, {"lilunshiyong", use}, {"lilunshengyu", left}, {"shijishengyu", left}});
+        material = material.With(
+            {{"shuliang", book}, {"lilunshiyong", use}, {"lilunshengyu", left}, {"shijishengyu", left}});
     }
     return materials;
 }
@@ -45,33 +49,41 @@ void Record(Tdm& dm, const QString& table, Rows rows, int id) {
 }
 
 void MarkCounted(Tdm& dm, const QString& table, int last_row, int id) {
-    dm.db.ExecSql("update " + table + " set ispandian = ? where coalesce(ispandian, 0) = 0 and id <= ?", {id, last_row});
+    dm.db.ExecSql("update " + table + " set ispandian = ? where coalesce(ispandian, 0) = 0 and id <= ?",
+                  {id, last_row});
 }
 
 }  // namespace
 
 Rows ListMaterialStock(Tdm& dm, const CategoryFilter& category, const QString& search) {
     const Where where = MaterialsMatching(category, search);
-    Rows stock = dm.db.OpenQuery(QString("select k.id, k.ycl_id, shuliang, zxhsl, mingcheng, zbianhao, pinyin, danwei, jinjia, xiaxian "
-                                         "from yclkc k left join ycl on ycl.id = k.ycl_id left join %1 v on v.ycl_id = k.ycl_id")
-                                         .arg(kTheoreticalUse) + where.Sql() + " order by k.id",
-                                 where.Parameters());
-    for (Row& row : stock) row.Set("shuliang", RoundQuantity(row.Number("shuliang") - RoundQuantity(row.Number("zxhsl"))));
+    Rows stock = dm.db.OpenQuery(
+        QString(
+            "select k.id, k.ycl_id, shuliang, zxhsl, mingcheng, zbianhao, pinyin, danwei, jinjia, xiaxian "
+            "from yclkc k left join ycl on ycl.id = k.ycl_id left join %1 v on v.ycl_id = k.ycl_id")
+                .arg(kTheoreticalUse) +
+            where.Sql() + " order by k.id",
+        where.Parameters());
+    for (Row& row : stock)
+        row.Set("shuliang", RoundQuantity(row.Number("shuliang") - RoundQuantity(row.Number("zxhsl"))));
     return stock;
 }
 
 StocktakingSheet PrepareStocktaking(Tdm& dm) {
     const Transaction one_moment(dm.db, Transaction::Reading);
-    return {SoldDishes(dm), MaterialsToCount(dm), LastId(dm, "xsc"), LastId(dm, "xsc_dbmx"), LastId(dm, "ycl_pdz")};
+    return {SoldDishes(dm), MaterialsToCount(dm), LastId(dm, "xsc"), LastId(dm, "xsc_dbmx"),
+            LastId(dm, "ycl_pdz")};
 }
 
 int SaveStocktaking(Tdm& dm, const StocktakingSheet& sheet, const QString& remark) {
     Transaction transaction(dm.db);
-    if (LastId(dm, "ycl_pdz") != sheet.last_stocktaking) throw Refusal("其他终端刚刚完成了盘点，请重新打开盘点窗口");
+    if (LastId(dm, "ycl_pdz") != sheet.last_stocktaking)
+        throw Refusal("其他终端刚刚完成了盘点，请重新打开盘点窗口");
     const int id = dm.db.Insert("ycl_pdz", {{"riqi", dm.Now()}, {"czy", dm.LoginUser.name}, {"bz", remark}});
     Record(dm, "ycl_pdc_sp", sheet.dishes, id);
     Record(dm, "ycl_pdc_kc", sheet.materials, id);
-    for (const Row& material : sheet.materials) SetMaterialStock(dm, material.Int("ycl_id"), material.Number("shijishengyu"));
+    for (const Row& material : sheet.materials)
+        SetMaterialStock(dm, material.Int("ycl_id"), material.Number("shijishengyu"));
     MarkCounted(dm, "xsc", sheet.last_line, id);
     MarkCounted(dm, "xsc_dbmx", sheet.last_part, id);
     transaction.Commit();

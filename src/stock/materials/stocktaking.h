@@ -11,7 +11,8 @@ Rows ListMaterialStock(Tdm& dm, const CategoryFilter& category = {}, const QStri
 // The figures of one moment, waiting for the counts.
 struct StocktakingSheet {
     Rows dishes;     // sold since the last stocktaking: sp_id, mingcheng, danwei, shuliang
-    Rows materials;  // ycl_id, mingcheng, danwei, shuliang, lilunshiyong, lilunshengyu, and the count shijishengyu
+    Rows materials;  // ycl_id, mingcheng, danwei, shuliang, lilunshiyong, lilunshengyu, and the count
+                     // shijishengyu
 
     // The newest rows behind the figures. Later ones wait for the next stocktaking.
     int last_line = 0;

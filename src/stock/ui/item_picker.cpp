@@ -9,7 +9,8 @@ ItemPicker::ItemPicker(Tdm& dm, const Look& look, QWidget* parent)
       chosen_(new DataGrid("chosen", look.chosen)),
       search_bar_(new CommandBar),
       search_(NewEdit("search")),
-      numbers_(new CommandBar), digits_only_(look.digits_only) {
+      numbers_(new CommandBar),
+      digits_only_(look.digits_only) {
     QWidget* candidates = offered_;
     if (look.categories) {
         tree_ = ShowCategories(dm, *look.categories, new CategoryTree("tree"));

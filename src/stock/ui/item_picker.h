@@ -24,7 +24,7 @@ protected:
         QString search_label = "编码/拼音：";
         QString add_text = "增加(F3)";
         const CategoryScheme* categories = nullptr;  // no tree without them
-        bool digits_only = false;  // in the number fields
+        bool digits_only = false;                    // in the number fields
     };
     using Source = std::function<Rows(const CategoryFilter& category, const QString& search)>;
 

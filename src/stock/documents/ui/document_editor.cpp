@@ -24,7 +24,8 @@ DocumentEditor::DocumentEditor(Tdm& dm, const DocumentKind& kind, const Look& lo
 
 void DocumentEditor::AddHeader() {
     auto* form = Add(new Form(2));
-    partner_ = form->Required(form->Add(PartnerNoun(kind_.partner) + "：", NewPartnerEdit(dm_, kind_.partner, this)));
+    partner_ = form->Required(
+        form->Add(PartnerNoun(kind_.partner) + "：", NewPartnerEdit(dm_, kind_.partner, this)));
     date_ = form->Add("日期：", NewDateTimeEdit("riqi", dm_.Now()));
     number_edit_ = form->AddText("zbianhao", "自编号：");
     employee_ = form->Add("经办人：", FillEmployeeCombo(dm_, new ChoiceBox("yg_id")));
@@ -33,18 +34,22 @@ void DocumentEditor::AddHeader() {
 
 void DocumentEditor::AddLines(const Look& look) {
     Columns columns = DocumentLineColumns();
-    if (kind_.ware.in_lots) columns.insert(kind_.IsSuppliers() ? 0 : columns.size(), TextColumn("ckmc", look.warehouse_title));
+    if (kind_.ware.in_lots)
+        columns.insert(kind_.IsSuppliers() ? 0 : columns.size(), TextColumn("ckmc", look.warehouse_title));
     auto* bar = Add(new CommandBar);
     lines_ = Add(new DataGrid("grid", columns), 1);
 
     const auto command = [&](const char* long_text, const char* text, const char* icon, Action change) {
-        return bar->AddButton(kind_.ware.in_lots && kind_.IsSuppliers() ? long_text : text, icon, [this, change] { ChangeLines(change); });
+        return bar->AddButton(kind_.ware.in_lots && kind_.IsSuppliers() ? long_text : text, icon,
+                              [this, change] { ChangeLines(change); });
     };
     command("增加商品", "添加", "add", [this] {
         const Rows lines = lines_->AllRows();
-        lines_->SetRows(kind_.ware.in_lots ? Txzsp_list_frm(dm_, lines, this).Pick() : Tjhycl_list_frm(dm_, lines, this).Pick());
+        lines_->SetRows(kind_.ware.in_lots ? Txzsp_list_frm(dm_, lines, this).Pick()
+                                           : Tjhycl_list_frm(dm_, lines, this).Pick());
     });
-    QPushButton* modify = command("修改商品", "修改", "edit", [this] { EditCurrentLine(dm_, kind_.ware, *lines_); });
+    QPushButton* modify =
+        command("修改商品", "修改", "edit", [this] { EditCurrentLine(dm_, kind_.ware, *lines_); });
     command("删除商品", "删除", "delete", [this] { lines_->Remove(lines_->CurrentIndex()); });
     lines_->OnActivate([modify] { modify->click(); });
 }
@@ -70,7 +75,8 @@ void DocumentEditor::AddPrinting(const Look& look) {
         print_->setChecked(dm_.ini.ReadBool(key, key));
         OnClick(print_, [this, key] { dm_.ini.Write(key, key, print_->isChecked()); });
     }
-    AddButton("打印设计", [this] { DesignReport(dm_, StockDocumentReport(dm_, kind_, 0), this); }, "design");
+    AddButton(
+        "打印设计", [this] { DesignReport(dm_, StockDocumentReport(dm_, kind_, 0), this); }, "design");
 }
 
 // Amounts that were typed stand until the lines really change.
@@ -94,8 +100,13 @@ void DocumentEditor::ShowDebt() {
 }
 
 StockDocument DocumentEditor::Entered() const {
-    StockDocument document{.number = number_.Edited(number_edit_->text()), .partner_id = partner_->Id(), .yg_id = employee_->CurrentId(),
-                           .riqi = date_->dateTime(), .due = due_->Number(), .paid = paid_->Number(), .bz = remark_->text()};
+    StockDocument document{.number = number_.Edited(number_edit_->text()),
+                           .partner_id = partner_->Id(),
+                           .yg_id = employee_->CurrentId(),
+                           .riqi = date_->dateTime(),
+                           .due = due_->Number(),
+                           .paid = paid_->Number(),
+                           .bz = remark_->text()};
     for (const Row& line : lines_->AllRows()) document.lines << LineOf(line);
     return document;
 }
@@ -105,7 +116,8 @@ void DocumentEditor::Save() {
     const int id = SaveStockDocument(dm_, kind_, Entered());
     StartNext();
     if (!print_->isChecked()) return;
-    FailingAs("单据已保存，但打印失败", [&] { PreviewReport(dm_, StockDocumentReport(dm_, kind_, id), this); });
+    FailingAs("单据已保存，但打印失败",
+              [&] { PreviewReport(dm_, StockDocumentReport(dm_, kind_, id), this); });
 }
 
 void DocumentEditor::StartNext() {

@@ -53,37 +53,43 @@ private:
 class Tjh_frm : public DocumentEditor {
 public:
     Tjh_frm(Tdm& dm, QWidget* parent)
-        : DocumentEditor(dm, GoodsPurchases().forth, {"jh_frm", "计库存商品进货单", "支付金额：", "进货仓库", "jh_frm"}, parent) {}
+        : DocumentEditor(dm, GoodsPurchases().forth,
+                         {"jh_frm", "计库存商品进货单", "支付金额：", "进货仓库", "jh_frm"}, parent) {}
 };
 
 class Tjhth_frm : public DocumentEditor {
 public:
     Tjhth_frm(Tdm& dm, QWidget* parent)
-        : DocumentEditor(dm, GoodsPurchases().back, {"jhth_frm", "计库存商品退货单", "收款金额：", "出货仓库"}, parent) {}
+        : DocumentEditor(dm, GoodsPurchases().back,
+                         {"jhth_frm", "计库存商品退货单", "收款金额：", "出货仓库"}, parent) {}
 };
 
 class Tkhxs_frm : public DocumentEditor {
 public:
     Tkhxs_frm(Tdm& dm, QWidget* parent)
-        : DocumentEditor(dm, CustomerSales().forth, {"khxs_frm", "销售单", "实收金额：", "出货仓库"}, parent) {}
+        : DocumentEditor(dm, CustomerSales().forth, {"khxs_frm", "销售单", "实收金额：", "出货仓库"},
+                         parent) {}
 };
 
 class Tkhth_frm : public DocumentEditor {
 public:
     Tkhth_frm(Tdm& dm, QWidget* parent)
-        : DocumentEditor(dm, CustomerSales().back, {"khth_frm", "客户退货单", "支付金额：", "出货仓库"}, parent) {}
+        : DocumentEditor(dm, CustomerSales().back, {"khth_frm", "客户退货单", "支付金额：", "出货仓库"},
+                         parent) {}
 };
 
 class Tjh_ycl_frm : public DocumentEditor {
 public:
     Tjh_ycl_frm(Tdm& dm, QWidget* parent)
-        : DocumentEditor(dm, MaterialPurchases().forth, {"jh_ycl_frm", "原材料进货", "支付金额：", {}, "jh_ycl_frm"}, parent) {}
+        : DocumentEditor(dm, MaterialPurchases().forth,
+                         {"jh_ycl_frm", "原材料进货", "支付金额：", {}, "jh_ycl_frm"}, parent) {}
 };
 
 class Tth_ycl_frm : public DocumentEditor {
 public:
     Tth_ycl_frm(Tdm& dm, QWidget* parent)
-        : DocumentEditor(dm, MaterialPurchases().back, {"th_ycl_frm", "原材料退货", "收款金额：", {}, "jh_ycl_frm"}, parent) {}
+        : DocumentEditor(dm, MaterialPurchases().back,
+                         {"th_ycl_frm", "原材料退货", "收款金额：", {}, "jh_ycl_frm"}, parent) {}
 };
 
 }  // namespace mensaro

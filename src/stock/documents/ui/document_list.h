@@ -17,7 +17,7 @@ protected:
         Right delete_right = Right::None;
         QString documents_report;
         QString lines_report;
-        QString summary_report;  // without one there is no summary page
+        QString summary_report;              // without one there is no summary page
         QString from_variable = "起始时间";  // how the reports ask for the period
         QString to_variable = "终止时间";
     };

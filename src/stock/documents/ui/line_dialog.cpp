@@ -22,20 +22,24 @@ Columns DocumentLineColumns() {
 void EditCurrentLine(Tdm& dm, const WareColumns& ware, DataGrid& grid) {
     std::optional<Row> line = grid.Current();
     if (!line) return;
-    if (ware.in_lots ? Tjh_xz_frm(dm, *line, &grid).ShowModal() : Tjh_ycl_xz_frm(dm, *line, &grid).ShowModal()) {
+    if (ware.in_lots ? Tjh_xz_frm(dm, *line, &grid).ShowModal()
+                     : Tjh_ycl_xz_frm(dm, *line, &grid).ShowModal()) {
         grid.Replace(grid.CurrentIndex(), *line);
     }
 }
 
-DocumentLineDialog::DocumentLineDialog(Tdm& dm, const WareColumns& ware, Row& line, const QString& name, QWidget* parent)
+DocumentLineDialog::DocumentLineDialog(Tdm& dm, const WareColumns& ware, Row& line, const QString& name,
+                                       QWidget* parent)
     : FormDialog(name, "进货选择", parent) {
     Form& form = Fields();
     NumberEdit* price = form.AddNumber("danjia", "单价：");
     NumberEdit* quantity = form.AddNumber("shuliang", "数量：");
-    ChoiceBox* warehouse = ware.in_lots ? form.Add("入库仓库：", FillWarehouseCombo(dm, new ChoiceBox("ck_id"))) : nullptr;
+    ChoiceBox* warehouse =
+        ware.in_lots ? form.Add("入库仓库：", FillWarehouseCombo(dm, new ChoiceBox("ck_id"))) : nullptr;
     QLabel* amount = form.AddValue("amount", "金额：");
     const auto show_amount = [=] {
-        amount->setText(FormatMoney(DocumentLine{.danjia = price->Number(), .shuliang = quantity->Number()}.Amount()));
+        amount->setText(
+            FormatMoney(DocumentLine{.danjia = price->Number(), .shuliang = quantity->Number()}.Amount()));
     };
     for (NumberEdit* edit : {price, quantity}) Connect(edit, &QLineEdit::textChanged, this, show_amount);
     form.Load(line);

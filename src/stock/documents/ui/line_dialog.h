@@ -23,12 +23,14 @@ protected:
 
 class Tjh_xz_frm : public DocumentLineDialog {
 public:
-    Tjh_xz_frm(Tdm& dm, Row& line, QWidget* parent) : DocumentLineDialog(dm, GoodsPurchases().forth.ware, line, "jh_xz_frm", parent) {}
+    Tjh_xz_frm(Tdm& dm, Row& line, QWidget* parent)
+        : DocumentLineDialog(dm, GoodsPurchases().forth.ware, line, "jh_xz_frm", parent) {}
 };
 
 class Tjh_ycl_xz_frm : public DocumentLineDialog {
 public:
-    Tjh_ycl_xz_frm(Tdm& dm, Row& line, QWidget* parent) : DocumentLineDialog(dm, MaterialPurchases().forth.ware, line, "jh_ycl_xz_frm", parent) {}
+    Tjh_ycl_xz_frm(Tdm& dm, Row& line, QWidget* parent)
+        : DocumentLineDialog(dm, MaterialPurchases().forth.ware, line, "jh_ycl_xz_frm", parent) {}
 };
 
 }  // namespace mensaro

@@ -19,8 +19,12 @@ Columns GoodsColumns() {
 
 }  // namespace
 
-DocumentLinePicker::DocumentLinePicker(Tdm& dm, const WareColumns& ware, const Look& look, const QString& price_field, const Rows& lines, QWidget* parent)
-    : ItemPicker(dm, look, parent), ware_(ware), earlier_lines_(lines.size()), price_(AddNumber("danjia", "单价：")) {
+DocumentLinePicker::DocumentLinePicker(Tdm& dm, const WareColumns& ware, const Look& look,
+                                       const QString& price_field, const Rows& lines, QWidget* parent)
+    : ItemPicker(dm, look, parent),
+      ware_(ware),
+      earlier_lines_(lines.size()),
+      price_(AddNumber("danjia", "单价：")) {
     chosen_->SetRows(lines);
     Connect(offered_, &DataGrid::CurrentChanged, this, [this, price_field] {
         quantity_->SetNumber(1);
@@ -50,15 +54,25 @@ void DocumentLinePicker::AddLineCommands() {
 
 void DocumentLinePicker::AddItem(const Row& item) {
     if (Ints(chosen_->AllRows(), "id").contains(item.Id())) throw Refusal("已经添加过该商品，不能重复添加");
-    Row line = {{"id", item.Id()}, {"spmc", item["mingcheng"]}, {"spdw", item["danwei"]}, {"danjia", price_->Number()}, {"shuliang", quantity_->Number()}};
+    Row line = {{"id", item.Id()},
+                {"spmc", item["mingcheng"]},
+                {"spdw", item["danwei"]},
+                {"danjia", price_->Number()},
+                {"shuliang", quantity_->Number()}};
     if (warehouse_) line.Set("ck_id", warehouse_->CurrentId()).Set("ckmc", warehouse_->currentText());
     chosen_->Append(PricedLine(ware_, line));
 }
 
 Txzsp_list_frm::Txzsp_list_frm(Tdm& dm, const Rows& lines, QWidget* parent)
     : DocumentLinePicker(dm, GoodsPurchases().forth.ware,
-                         {.name = "xzsp_list_frm", .caption = "新增商品", .offered_title = "待选----计库存商品", .offered = GoodsColumns(),
-                          .chosen_title = kChosenTitle, .chosen = DocumentLineColumns(), .add_text = kAddText, .categories = &DishListCategories()},
+                         {.name = "xzsp_list_frm",
+                          .caption = "新增商品",
+                          .offered_title = "待选----计库存商品",
+                          .offered = GoodsColumns(),
+                          .chosen_title = kChosenTitle,
+                          .chosen = DocumentLineColumns(),
+                          .add_text = kAddText,
+                          .categories = &DishListCategories()},
                          "avgprice", lines, parent) {
     warehouse_ = search_bar_->AddField("入库仓库：", FillWarehouseCombo(dm, new ChoiceBox("ck_id")));
     if (warehouse_->count() == 0) throw Refusal("请先添加仓库信息");
@@ -70,11 +84,19 @@ Txzsp_list_frm::Txzsp_list_frm(Tdm& dm, const Rows& lines, QWidget* parent)
 
 Tjhycl_list_frm::Tjhycl_list_frm(Tdm& dm, const Rows& lines, QWidget* parent)
     : DocumentLinePicker(dm, MaterialPurchases().forth.ware,
-                         {.name = "jhycl_list_frm", .caption = "原材料进货", .offered_title = "待选原材料", .offered = OfferedMaterialColumns(),
-                          .chosen_title = kChosenTitle, .chosen = DocumentLineColumns(), .add_text = kAddText,
-                          .categories = &MaterialCategories(), .digits_only = true},
+                         {.name = "jhycl_list_frm",
+                          .caption = "原材料进货",
+                          .offered_title = "待选原材料",
+                          .offered = OfferedMaterialColumns(),
+                          .chosen_title = kChosenTitle,
+                          .chosen = DocumentLineColumns(),
+                          .add_text = kAddText,
+                          .categories = &MaterialCategories(),
+                          .digits_only = true},
                          "jinjia", lines, parent) {
-    OfferRows([&dm](const CategoryFilter& category, const QString& search) { return ListMaterials(dm, category, search); });
+    OfferRows([&dm](const CategoryFilter& category, const QString& search) {
+        return ListMaterials(dm, category, search);
+    });
 }
 
 }  // namespace mensaro

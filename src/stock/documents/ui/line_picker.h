@@ -13,7 +13,8 @@ public:
 
 protected:
     // A candidate's `price_field` is the price proposed for it.
-    DocumentLinePicker(Tdm& dm, const WareColumns& ware, const Look& look, const QString& price_field, const Rows& lines, QWidget* parent);
+    DocumentLinePicker(Tdm& dm, const WareColumns& ware, const Look& look, const QString& price_field,
+                       const Rows& lines, QWidget* parent);
 
     ChoiceBox* warehouse_ = nullptr;
 

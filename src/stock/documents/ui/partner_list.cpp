@@ -6,11 +6,13 @@ namespace mensaro {
 namespace {
 
 Columns PartnerColumns(PartnerKind kind) {
-    const Columns names = {TextColumn("zbianhao", "编号"), TextColumn("mingcheng", PartnerNoun(kind) + "名称"),
-                           TextColumn("pinyin", "拼音"), TextColumn("lianxiren", "联系人")};
+    const Columns names = {TextColumn("zbianhao", "编号"),
+                           TextColumn("mingcheng", PartnerNoun(kind) + "名称"), TextColumn("pinyin", "拼音"),
+                           TextColumn("lianxiren", "联系人")};
     const Columns balances = {MoneyColumn("ysjine", "应收金额"), MoneyColumn("yfjine", "应付金额")};
     const Columns address = {TextColumn("dianhua", "电话"), TextColumn("dizhi", "地址")};
-    return names + (kind == PartnerKind::Supplier ? balances + address : address + balances) + Columns{TextColumn("bz", "备注")};
+    return names + (kind == PartnerKind::Supplier ? balances + address : address + balances) +
+           Columns{TextColumn("bz", "备注")};
 }
 
 std::optional<Row> Picked(PartnerList&& list) {
@@ -19,7 +21,8 @@ std::optional<Row> Picked(PartnerList&& list) {
 
 }  // namespace
 
-PartnerList::PartnerList(Tdm& dm, PartnerKind kind, ListUse use, const QString& name, const QString& caption, QWidget* parent)
+PartnerList::PartnerList(Tdm& dm, PartnerKind kind, ListUse use, const QString& name, const QString& caption,
+                         QWidget* parent)
     : ListWindow(dm, name, caption, PartnerColumns(kind), parent) {
     const bool supplier = kind == PartnerKind::Supplier;
     const auto edit = [this, &dm, supplier](const Row& partner) {
@@ -41,13 +44,15 @@ PartnerList::PartnerList(Tdm& dm, PartnerKind kind, ListUse use, const QString& 
     ShowRows([&dm, kind] { return ListPartners(dm, kind); });
 }
 
-Tghs_frm::Tghs_frm(Tdm& dm, ListUse use, QWidget* parent) : PartnerList(dm, PartnerKind::Supplier, use, "ghs_frm", "供货商信息", parent) {
+Tghs_frm::Tghs_frm(Tdm& dm, ListUse use, QWidget* parent)
+    : PartnerList(dm, PartnerKind::Supplier, use, "ghs_frm", "供货商信息", parent) {
     AddGridCommands([&dm] { dm.Require(Right::ExportSuppliers); });
     Menu()->addSeparator();
     const auto add_payment = [&](const DocumentKind& kind, Right right) {
         AddMenuRowCommand(kind.payments.name, [this, &dm, &kind, right](const Row& supplier) {
             dm.Require(right);
-            kind.ware.in_lots ? Tspjhhk_frm(dm, kind, supplier, this).ShowModal() : Tycljhhk_frm(dm, kind, supplier, this).ShowModal();
+            kind.ware.in_lots ? Tspjhhk_frm(dm, kind, supplier, this).ShowModal()
+                              : Tycljhhk_frm(dm, kind, supplier, this).ShowModal();
         });
     };
     add_payment(MaterialPurchases().forth, Right::PayMaterialPurchases);
@@ -56,11 +61,13 @@ Tghs_frm::Tghs_frm(Tdm& dm, ListUse use, QWidget* parent) : PartnerList(dm, Part
     add_payment(GoodsPurchases().back, Right::CollectGoodsReturns);
 }
 
-Tkh_frm::Tkh_frm(Tdm& dm, ListUse use, QWidget* parent) : PartnerList(dm, PartnerKind::Customer, use, "kh_frm", "客户信息", parent) {
+Tkh_frm::Tkh_frm(Tdm& dm, ListUse use, QWidget* parent)
+    : PartnerList(dm, PartnerKind::Customer, use, "kh_frm", "客户信息", parent) {
     Bar().AddButton("导出", "export", [this] { ExportGrid(Grid()); });
 }
 
-PartnerDialog::PartnerDialog(Tdm& dm, PartnerKind kind, const Row& partner, const QString& name, const QString& caption, QWidget* parent)
+PartnerDialog::PartnerDialog(Tdm& dm, PartnerKind kind, const Row& partner, const QString& name,
+                             const QString& caption, QWidget* parent)
     : FormDialog(name, caption, parent, 2) {
     Form& form = Fields();
     form.AddText("zbianhao", "自编号：");
@@ -79,7 +86,8 @@ PartnerDialog::PartnerDialog(Tdm& dm, PartnerKind kind, const Row& partner, cons
 
 ChosenEdit* NewPartnerEdit(Tdm& dm, PartnerKind kind, QWidget* window, const QString& button_text) {
     auto* edit = new ChosenEdit("edtghs", button_text, [&dm, kind, window] {
-        return kind == PartnerKind::Supplier ? Picked(Tghs_frm(dm, ListUse::Pick, window)) : Picked(Tkh_frm(dm, ListUse::Pick, window));
+        return kind == PartnerKind::Supplier ? Picked(Tghs_frm(dm, ListUse::Pick, window))
+                                             : Picked(Tkh_frm(dm, ListUse::Pick, window));
     });
     edit->Button()->setObjectName("choose_partner");
     return edit;

@@ -10,7 +10,8 @@ namespace mensaro {
 
 class PartnerList : public ListWindow {
 protected:
-    PartnerList(Tdm& dm, PartnerKind kind, ListUse use, const QString& name, const QString& caption, QWidget* parent);
+    PartnerList(Tdm& dm, PartnerKind kind, ListUse use, const QString& name, const QString& caption,
+                QWidget* parent);
 };
 
 class Tghs_frm : public PartnerList {
@@ -26,7 +27,8 @@ public:
 // An empty row is a new partner.
 class PartnerDialog : public FormDialog {
 protected:
-    PartnerDialog(Tdm& dm, PartnerKind kind, const Row& partner, const QString& name, const QString& caption, QWidget* parent);
+    PartnerDialog(Tdm& dm, PartnerKind kind, const Row& partner, const QString& name, const QString& caption,
+                  QWidget* parent);
 };
 
 class Tghs_cz_frm : public PartnerDialog {

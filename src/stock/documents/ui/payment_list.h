@@ -8,7 +8,8 @@ namespace mensaro {
 
 class SupplierPaymentList : public Window {
 protected:
-    SupplierPaymentList(Tdm& dm, const Trade& trade, const QString& name, const QString& caption, QWidget* parent);
+    SupplierPaymentList(Tdm& dm, const Trade& trade, const QString& name, const QString& caption,
+                        QWidget* parent);
 
 private:
     QWidget* NewPage(Tdm& dm, const DocumentKind& kind);
@@ -19,12 +20,14 @@ private:
 
 class Tspjhhk_ck_frm : public SupplierPaymentList {
 public:
-    Tspjhhk_ck_frm(Tdm& dm, QWidget* parent) : SupplierPaymentList(dm, GoodsPurchases(), "spjhhk_ck_frm", "酒水还款查看", parent) {}
+    Tspjhhk_ck_frm(Tdm& dm, QWidget* parent)
+        : SupplierPaymentList(dm, GoodsPurchases(), "spjhhk_ck_frm", "酒水还款查看", parent) {}
 };
 
 class Tycljhhk_ck_frm : public SupplierPaymentList {
 public:
-    Tycljhhk_ck_frm(Tdm& dm, QWidget* parent) : SupplierPaymentList(dm, MaterialPurchases(), "ycljhhk_ck_frm", "原材料还款查看", parent) {}
+    Tycljhhk_ck_frm(Tdm& dm, QWidget* parent)
+        : SupplierPaymentList(dm, MaterialPurchases(), "ycljhhk_ck_frm", "原材料还款查看", parent) {}
 };
 
 }  // namespace mensaro

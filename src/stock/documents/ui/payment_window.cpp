@@ -9,9 +9,15 @@ namespace {
 constexpr QColor kExceedingBackground(0xF6, 0xB8, 0xB3);
 
 Columns OpenDocumentColumns(const DocumentKind& kind) {
-    return {TextColumn("zbianhao", "单号"), TextColumn("ghsmc", "供货商"), TextColumn("ygmc", "职员"), DateColumn("riqi", "日期"),
-            NumberColumn("zshuliang", "总数量"), MoneyColumn("total", "总金额"), MoneyColumn("curqkjine", "当前欠款金额"),
-            MoneyColumn("curyhjine", "当前优惠金额"), CheckColumn("iswc", "是否完成").Editable(),
+    return {TextColumn("zbianhao", "单号"),
+            TextColumn("ghsmc", "供货商"),
+            TextColumn("ygmc", "职员"),
+            DateColumn("riqi", "日期"),
+            NumberColumn("zshuliang", "总数量"),
+            MoneyColumn("total", "总金额"),
+            MoneyColumn("curqkjine", "当前欠款金额"),
+            MoneyColumn("curyhjine", "当前优惠金额"),
+            CheckColumn("iswc", "是否完成").Editable(),
             MoneyColumn("hkjine", kind.inbound ? "支付金额" : "收款金额").Editable().Sum(),
             MoneyColumn("hkyhjine", "优惠金额").Editable().Sum()};
 }
@@ -41,8 +47,12 @@ QString PaymentSubject(const DocumentKind& kind) {
     return QString(kind.ware.in_lots ? "酒水" : "原材料") + (kind.inbound ? "进货" : "退货");
 }
 
-SupplierPaymentWindow::SupplierPaymentWindow(Tdm& dm, const DocumentKind& kind, const Row& supplier, const QString& name, QWidget* parent)
-    : FormDialog(name, PaymentSubject(kind) + "还款", parent, 2), dm_(dm), kind_(kind), supplier_id_(supplier.Id()),
+SupplierPaymentWindow::SupplierPaymentWindow(Tdm& dm, const DocumentKind& kind, const Row& supplier,
+                                             const QString& name, QWidget* parent)
+    : FormDialog(name, PaymentSubject(kind) + "还款", parent, 2),
+      dm_(dm),
+      kind_(kind),
+      supplier_id_(supplier.Id()),
       number_(DocumentNumber::Propose(dm, kind.payments.table, kind.payments.prefix)),
       grid_(new DataGrid("grid", OpenDocumentColumns(kind))) {
     auto* head = Add(new Form(2));
@@ -67,10 +77,12 @@ SupplierPaymentWindow::SupplierPaymentWindow(Tdm& dm, const DocumentKind& kind, 
 void SupplierPaymentWindow::Save() {
     grid_->FinishEditing();
     const Row fields = Fields().Entered();
-    SupplierPayment payment{number_.Edited(number_edit_->text()), supplier_id_, fields.Int("yg_id"), fields.Text("bz")};
+    SupplierPayment payment{number_.Edited(number_edit_->text()), supplier_id_, fields.Int("yg_id"),
+                            fields.Text("bz")};
     for (const Row& row : grid_->AllRows()) payment.shares << ShareOf(row);
     if (payment.yg_id != 0 && grid_->IsEmpty()) {
-        ShowMessage(this, kind_.inbound ? "不能增加 没有的单据 的收费项目" : "不能增加 没有的单据 的还款项目");
+        ShowMessage(this,
+                    kind_.inbound ? "不能增加 没有的单据 的收费项目" : "不能增加 没有的单据 的还款项目");
         return;
     }
     FailingAs("结账失败", [&] { SaveSupplierPayment(dm_, kind_, payment); });

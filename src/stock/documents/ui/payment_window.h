@@ -9,7 +9,8 @@ namespace mensaro {
 
 class SupplierPaymentWindow : public FormDialog {
 protected:
-    SupplierPaymentWindow(Tdm& dm, const DocumentKind& kind, const Row& supplier, const QString& name, QWidget* parent);
+    SupplierPaymentWindow(Tdm& dm, const DocumentKind& kind, const Row& supplier, const QString& name,
+                          QWidget* parent);
 
 private:
     void Save();

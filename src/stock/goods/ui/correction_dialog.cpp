@@ -10,7 +10,8 @@ constexpr char kNoWarehouse[] = "请填写仓库信息仓库";
 
 }  // namespace
 
-CorrectionDialog::CorrectionDialog(Tdm& dm, Kind kind, const QString& name, const QString& caption, int sp_id, int ck_id, QWidget* parent)
+CorrectionDialog::CorrectionDialog(Tdm& dm, Kind kind, const QString& name, const QString& caption, int sp_id,
+                                   int ck_id, QWidget* parent)
     : FormDialog(name, caption, parent), dm_(dm), kind_(kind), sp_id_(sp_id) {
     AddWarehouses(ck_id);
     Fields().AddValue("mingcheng", "商品名称：");
@@ -90,7 +91,8 @@ void CorrectionDialog::Save() {
     const StockPlace place{sp_id_, warehouse_->CurrentId(), cost_ ? cost_->Number() : Group().jinjia};
     if (target_) CheckTransferRoute(place.ck_id, target_->CurrentId());
     if (place.ck_id == 0) throw Refusal(kNoWarehouse);
-    if (groups_.isEmpty()) return ShowMessage(this, target_ ? "请按照正确的调拨规则进行" : "请按照商品盘点规则进行盘点");
+    if (groups_.isEmpty())
+        return ShowMessage(this, target_ ? "请按照正确的调拨规则进行" : "请按照商品盘点规则进行盘点");
     switch (kind_) {
         case Kind::Gain:
             return RecordStockGain(dm_, place, Count());

@@ -12,7 +12,8 @@ class CorrectionDialog : public FormDialog {
 protected:
     enum class Kind { Gain, Loss, Transfer };
 
-    CorrectionDialog(Tdm& dm, Kind kind, const QString& name, const QString& caption, int sp_id, int ck_id, QWidget* parent);
+    CorrectionDialog(Tdm& dm, Kind kind, const QString& name, const QString& caption, int sp_id, int ck_id,
+                     QWidget* parent);
 
 private:
     void AddWarehouses(int ck_id);
@@ -38,17 +39,20 @@ private:
 
 class Tkcpd_py_frm : public CorrectionDialog {
 public:
-    Tkcpd_py_frm(Tdm& dm, int sp_id, int ck_id, QWidget* parent) : CorrectionDialog(dm, Kind::Gain, "kcpd_py_frm", "库存盘盈", sp_id, ck_id, parent) {}
+    Tkcpd_py_frm(Tdm& dm, int sp_id, int ck_id, QWidget* parent)
+        : CorrectionDialog(dm, Kind::Gain, "kcpd_py_frm", "库存盘盈", sp_id, ck_id, parent) {}
 };
 
 class Tkcpd_ps_frm : public CorrectionDialog {
 public:
-    Tkcpd_ps_frm(Tdm& dm, int sp_id, int ck_id, QWidget* parent) : CorrectionDialog(dm, Kind::Loss, "kcpd_ps_frm", "库存盘损", sp_id, ck_id, parent) {}
+    Tkcpd_ps_frm(Tdm& dm, int sp_id, int ck_id, QWidget* parent)
+        : CorrectionDialog(dm, Kind::Loss, "kcpd_ps_frm", "库存盘损", sp_id, ck_id, parent) {}
 };
 
 class Tkc_diaobo_frm : public CorrectionDialog {
 public:
-    Tkc_diaobo_frm(Tdm& dm, int sp_id, int ck_id, QWidget* parent) : CorrectionDialog(dm, Kind::Transfer, "kc_diaobo_frm", "库存调拨单", sp_id, ck_id, parent) {}
+    Tkc_diaobo_frm(Tdm& dm, int sp_id, int ck_id, QWidget* parent)
+        : CorrectionDialog(dm, Kind::Transfer, "kc_diaobo_frm", "库存调拨单", sp_id, ck_id, parent) {}
 };
 
 }  // namespace mensaro

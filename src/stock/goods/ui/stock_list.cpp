@@ -20,11 +20,16 @@ Tkcfrm_frm::Tkcfrm_frm(Tdm& dm, QWidget* parent) : QueryWindow(dm, "kcfrm_frm", 
     OnEnter(search, [this] { RunQuery(); });
     // The printout names the chosen warehouse, so the list must follow it.
     Connect(warehouse_, &QComboBox::currentIndexChanged, this, [this] { RunQuery(); });
-    OnQuery([this, search] { grid_->SetRows(ListGoodsStock(dm_, warehouse_->CurrentId(), search->text())); }, "查找");
-    AddPrint([this] { return Report{"原材料库存", {{"仓库", warehouse_->currentText()}}, {{kMainDataset, grid_->ShownRows()}}}; });
+    OnQuery([this, search] { grid_->SetRows(ListGoodsStock(dm_, warehouse_->CurrentId(), search->text())); },
+            "查找");
+    AddPrint([this] {
+        return Report{
+            "原材料库存", {{"仓库", warehouse_->currentText()}}, {{kMainDataset, grid_->ShownRows()}}};
+    });
     AddExport();
-    grid_ = AddGrid({TextColumn("zbianhao", "商品编号").Footer("合计："), TextColumn("mingcheng", "商品名称"), TextColumn("danwei", "单位"),
-                     NumberColumn("zsl", "数量").Sum(), MoneyColumn("kcjine", "金额").Sum()});
+    grid_ = AddGrid({TextColumn("zbianhao", "商品编号").Footer("合计："), TextColumn("mingcheng", "商品名称"),
+                     TextColumn("danwei", "单位"), NumberColumn("zsl", "数量").Sum(),
+                     MoneyColumn("kcjine", "金额").Sum()});
     Add(NewLabel("在商品上点右键可以盘盈、盘损或调拨。", "hint"));
 
     auto* menu = new QMenu(this);

@@ -10,26 +10,33 @@ namespace mensaro {
 namespace {
 
 Columns MaterialColumns() {
-    return {TextColumn("zbianhao", "自编号"), TextColumn("mingcheng", "名称"), TextColumn("pinyin", "拼音"), TextColumn("danwei", "单位"),
-            TextColumn("yclfl_mingcheng", "分类名称"), MoneyColumn("jinjia", "进价"), NumberColumn("xiaxian", "库存下限")};
+    return {TextColumn("zbianhao", "自编号"),
+            TextColumn("mingcheng", "名称"),
+            TextColumn("pinyin", "拼音"),
+            TextColumn("danwei", "单位"),
+            TextColumn("yclfl_mingcheng", "分类名称"),
+            MoneyColumn("jinjia", "进价"),
+            NumberColumn("xiaxian", "库存下限")};
 }
 
 Columns StockColumns() {
-    return {TextColumn("zbianhao", "商品编号").Footer("合计："), TextColumn("mingcheng", "商品名称").Count(), TextColumn("danwei", "单位"),
-            NumberColumn("shuliang", "数量"), NumberColumn("xiaxian", "下限")};
+    return {TextColumn("zbianhao", "商品编号").Footer("合计："), TextColumn("mingcheng", "商品名称").Count(),
+            TextColumn("danwei", "单位"), NumberColumn("shuliang", "数量"), NumberColumn("xiaxian", "下限")};
 }
 
 }  // namespace
 
 Columns OfferedMaterialColumns() {
-    return {TextColumn("zbianhao", "编号"), TextColumn("mingcheng", "名称"), TextColumn("pinyin", "拼音"), TextColumn("danwei", "单位"),
-            MoneyColumn("jinjia", "进价"), NumberColumn("shuliang", "库存数量")};
+    return {TextColumn("zbianhao", "编号"), TextColumn("mingcheng", "名称"),
+            TextColumn("pinyin", "拼音"),   TextColumn("danwei", "单位"),
+            MoneyColumn("jinjia", "进价"),  NumberColumn("shuliang", "库存数量")};
 }
 
 Tsp_ycl_frm::Tsp_ycl_frm(Tdm& dm, QWidget* parent)
     : CategorisedList(dm, MaterialCategories(), "sp_ycl_frm", "商品原材料表", MaterialColumns(), parent) {
     AddCommand("新增", "add", [this] { Tspycl_cz_frm(dm_, NewItem(), this).ShowModal(); });
-    SetDefaultCommand(AddRowCommand("修改", "edit", [this](const Row& material) { Tspycl_cz_frm(dm_, material, this).ShowModal(); }));
+    SetDefaultCommand(AddRowCommand(
+        "修改", "edit", [this](const Row& material) { Tspycl_cz_frm(dm_, material, this).ShowModal(); }));
     AddRowCommand("删除", "delete", [this](const Row& material) {
         if (Confirm(this, "是否删除")) DeleteMaterial(dm_, material.Id());
     });
@@ -37,7 +44,8 @@ Tsp_ycl_frm::Tsp_ycl_frm(Tdm& dm, QWidget* parent)
     ShowRows([this] { return ListMaterials(dm_, Category()); });
 }
 
-Tspycl_cz_frm::Tspycl_cz_frm(Tdm& dm, const Row& material, QWidget* parent) : FormDialog("spycl_cz_frm", "商品原材料操作", parent) {
+Tspycl_cz_frm::Tspycl_cz_frm(Tdm& dm, const Row& material, QWidget* parent)
+    : FormDialog("spycl_cz_frm", "商品原材料操作", parent) {
     Form& form = Fields();
     form.Required(form.AddText("zbianhao", "编    号："));
     MakeEditable(form.AddPinyin("拼    音：", form.Required(form.AddText("mingcheng", "商品名称："))));
@@ -49,11 +57,14 @@ Tspycl_cz_frm::Tspycl_cz_frm(Tdm& dm, const Row& material, QWidget* parent) : Fo
     form.Load(material);
     category->Set(material.Optional("yclfl_id").Int(), material.Optional("yclfl_mingcheng").Text());
     OnAccept([&dm, &form, category, id = material.Optional("id").Int()] {
-        SaveMaterial(dm, id, form.Entered().With({{"yclfl_id", category->Id()}, {"yclfl_mingcheng", category->Text()}}));
+        SaveMaterial(
+            dm, id,
+            form.Entered().With({{"yclfl_id", category->Id()}, {"yclfl_mingcheng", category->Text()}}));
     });
 }
 
-Tycl_kc_frm::Tycl_kc_frm(Tdm& dm, QWidget* parent) : ListWindow(dm, "ycl_kc_frm", "原材料库存", StockColumns(), parent) {
+Tycl_kc_frm::Tycl_kc_frm(Tdm& dm, QWidget* parent)
+    : ListWindow(dm, "ycl_kc_frm", "原材料库存", StockColumns(), parent) {
     const auto report = [this] { return Report{"库存", {}, {{kMainDataset, Grid().ShownRows()}}}; };
     Bar().AddButton("打印", "print", [this, &dm, report] { PreviewReport(dm, report(), this); });
     Bar().AddButton("打印设计", "design", [this, &dm, report] { DesignReport(dm, report(), this); });

@@ -28,8 +28,8 @@ private:
 
 class Txgycl_sl_frm : public FormDialog {
 public:
-    Txgycl_sl_frm(double number, std::function<void(double)> save, QWidget* parent, const QString& caption = "修改原材料数量",
-                  const QString& label = "数量：");
+    Txgycl_sl_frm(double number, std::function<void(double)> save, QWidget* parent,
+                  const QString& caption = "修改原材料数量", const QString& label = "数量：");
 };
 
 }  // namespace mensaro

@@ -59,7 +59,7 @@ void Tsp_frm::AddDishCommands(ListUse use) {
         CheckDishDeletable(dm_, dish.Id());
         if (Confirm(this, "是否删除")) DeleteDish(dm_, dish.Id());
     });
-    AddCommand("新增打包商品", "box", [this] {
+    AddCommand("新增打包商品", "goods", [this] {
         Edit(Tdbsp_frm(dm_, NewItem(), Tdbsp_frm::Mode::Edit, this));
         searched_.clear();
     });
@@ -84,7 +84,7 @@ void Tsp_frm::AddMenuCommands() {
 void Tsp_frm::AddDishSearch() {
     Bar().AddStretch();
     QLineEdit* search = Bar().AddField({}, NewEdit("search"));
-    search->setPlaceholderText("编号/名称/拼音/单位");
+    search->setPlaceholderText("编号/名称/拼音");
     const auto filter = [this, search] {
         searched_ = search->text();
         search->clear();
