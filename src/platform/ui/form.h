@@ -54,7 +54,7 @@ public:
     template <class T>
     T* Required(T* field) {
         LabelOf(field)->setText("<span style='color:#B3261E'>* </span>" +
-                                LabelOf(field)->text().toHtmlEscaped());
+                                LabelOf(field)->text().toHtmlEscaped().replace(' ', "&nbsp;"));
         return field;
     }
     QLabel* LabelOf(const QWidget* field) const { return labels_.value(field); }

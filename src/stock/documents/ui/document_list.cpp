@@ -70,11 +70,11 @@ void StockDocumentList::AddFilters() {
     AddDateRange({DayRange::Month(dm_.Today()).from, dm_.Today()});
     AddPeriodMenu();
     partner_ = AddPartnerFilter(dm_, kind.partner, Bar());
+    employee_ = Bar().AddField("经办人：", FillEmployeeCombo(dm_, new ChoiceBox("yg_id")));
     BreakBar();
     if (kind.ware.in_lots)
         warehouse_ = Bar().AddField(kind.inbound ? "入库仓库：" : "仓库：",
                                     NewWarehouseFilter(dm_, "ck_id", "全部仓库"));
-    employee_ = Bar().AddField("经办人：", FillEmployeeCombo(dm_, new ChoiceBox("yg_id")));
     type_ =
         Bar().AddField("类型：", new ChoiceBox("leixing", {"全部", kind.inbound ? "进货" : "销售", "退货"}));
     search_ = Bar().AddField(look_.search_label, NewEdit("search"));

@@ -66,6 +66,7 @@ SupplierPaymentWindow::SupplierPaymentWindow(Tdm& dm, const DocumentKind& kind, 
     grid_->SetRows(documents);
     grid_->OnEdit(Complete);
     grid_->SetRowColors(ColorsOf);
+    grid_->View()->setSelectionBehavior(QTableView::SelectItems);  // or the selection would hide the red
     grid_->setFocus();
 
     Fields().AddText("bz", "备注：");
