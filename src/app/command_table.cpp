@@ -7,6 +7,8 @@
 #include "checkout/cash/ui/handover_list.h"
 #include "checkout/cash/ui/handover_window.h"
 #include "checkout/closed/ui/closed_bill_lists.h"
+#include <QProcess>
+
 #include "core/ui/change_password_dialog.h"
 #include "core/ui/connection_dialog.h"
 #include "core/ui/dealer_windows.h"
@@ -71,6 +73,10 @@ void BindCore(Binder bind) {
     bind.Run(Command::Terminate, Right::None, [](QWidget*, const Row&) {
         QCoreApplication::exit();
         return true;
+    });
+    bind.Run(Command::Restart, Right::None, [&dm = bind.dm](QWidget*, const Row&) {
+        QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
+        return dm.Run(Command::Terminate);
     });
     bind.Show<TAboutCompFrm>(Command::About, Right::None);
     bind.Show<TCompany_frm>(Command::ShopIdentity, Right::ShopIdentity);

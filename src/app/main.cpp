@@ -3,6 +3,7 @@
 #include "core/ui/start_up.h"
 #include "platform/report/ui/system_printers.h"
 #include "platform/ui/look.h"
+#include "tableservice/map/ui/main_window.h"
 
 namespace mensaro {
 namespace {
@@ -19,6 +20,8 @@ int Run(QApplication& application) {
     int status = EXIT_SUCCESS;
     const bool ran = Guarded(nullptr, [&] {
         if (!DataModuleCreate(dm)) return;
+        TMain_frm Main_frm(dm, nullptr);
+        Main_frm.showMaximized();
         status = application.exec();
     });
     return ran ? status : EXIT_FAILURE;

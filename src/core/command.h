@@ -17,6 +17,7 @@ enum class Command {
     // The program
     BroadcastRefresh,  // every till reloads its table map
     Terminate,         // ends the program without a question
+    Restart,           // and starts it anew
 
     // Core
     About,

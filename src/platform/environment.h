@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/devices/ports.h"
 #include "platform/devices/printers.h"
 #include "platform/devices/speaker.h"
 #include "platform/files/ini_file.h"
@@ -18,6 +19,7 @@ struct Devices {
     std::shared_ptr<Printers> printers;
     std::shared_ptr<Speaker> speaker;
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+    std::function<QStringList()> addresses = LocalIpList;
 };
 
 class Environment {

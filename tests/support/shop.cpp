@@ -82,6 +82,9 @@ Till::Till(const DatabaseAddress& address, const QDateTime& clock)
     if (address.engine == Engine::Sqlite) dm.db.ExecOnce("pragma synchronous = off");
     UpgradeSchema(dm);
     dm.LoadAllSettings();
+    // The terminal link stays off the network, and apart from that of every other test.
+    dm.devices.addresses = [] { return QStringList{"127.0.0.1"}; };
+    dm.BroadcastPort = 0;
     dm.LoginUser = {.id = 1,
                     .name = "admin",
                     .qx = user_class::kAdmin,

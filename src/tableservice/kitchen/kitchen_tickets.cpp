@@ -23,7 +23,7 @@ struct Job {
     QList<int> line_ids;
 };
 
-Rows PackageParts(Tdm& dm, int line_id) {
+Rows PartsOfPackageLine(Tdm& dm, int line_id) {
     return dm.db.OpenQuery(
         "select part.mx_id, part.shuliang, sp.mingcheng, sp.danwei, sp.sfdb, spfl.id as spfl_id, "
         "spfl.mingcheng as category, spfl.dyj, spfl.dyj2 from xsc_dbmx part "
@@ -42,7 +42,7 @@ QList<Group> Grouped(Tdm& dm, const KitchenRows& rows) {
         const auto same =
             std::ranges::find_if(groups, [&](const Group& group) { return key(group.row) == key(row); });
         if (same == groups.end()) {
-            groups << Group{row, {row.xsc_id}, row.sp_sfdb ? PackageParts(dm, row.xsc_id) : Rows()};
+            groups << Group{row, {row.xsc_id}, row.sp_sfdb ? PartsOfPackageLine(dm, row.xsc_id) : Rows()};
         } else {
             same->row.shuliang += row.shuliang;
             same->line_ids << row.xsc_id;

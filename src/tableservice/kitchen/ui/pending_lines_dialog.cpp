@@ -1,0 +1,38 @@
+#include "tableservice/kitchen/ui/pending_lines_dialog.h"
+
+namespace mensaro {
+namespace {
+
+DataGrid* NewList(const QString& name) {
+    return new DataGrid(
+        name, {TextColumn("zy_zbianhao", "台位"), NumberColumn("zy_rs", "人数"),
+               TextColumn("sp_mingcheng", "商品名称"), TextColumn("sp_danwei", "单位"),
+               TextColumn("shuliang", "数量"), TextColumn("dyj", "打印机"), TextColumn("bz", "备注")});
+}
+
+void MoveOnActivate(DataGrid* from, DataGrid* to) {
+    from->OnActivate([from, to] {
+        to->Append(*from->Current());
+        from->Remove(from->CurrentIndex());
+    });
+}
+
+}  // namespace
+
+Txsc_print_frm::Txsc_print_frm(const KitchenRows& pending, QWidget* parent)
+    : FormDialog("xsc_print_frm", "销售单打印", parent), to_print_(NewList("to_print")) {
+    DataGrid* held = NewList("held");
+    Rows rows;
+    for (const KitchenRow& row : pending) rows << ToRow(row);
+    to_print_->SetRows(rows);
+    MoveOnActivate(to_print_, held);
+    MoveOnActivate(held, to_print_);
+
+    Add(Titled("打印列表", to_print_), 3);
+    Add(Titled("暂不打印列表", held), 2);
+    Add(NewLabel("双击一行，可以把它移到另一个列表。", "hint"));
+    OnAccept({})->setFocus();
+    resize(680, 580);
+}
+
+}  // namespace mensaro
