@@ -52,14 +52,14 @@ void DataGrid::FitColumns() {
     }
 }
 
-// Each column is saved as field=position,width,visible.
+// Each column is saved as field=position,width,visible. The width is 0 while it still follows the contents.
 void DataGrid::SaveLayout(IniFile& layouts, const QString& section) const {
     const QHeaderView* header = view_->horizontalHeader();
     Row layout;
     for (int column = 0; column < AllColumns().size(); ++column) {
         layout.Set(AllColumns()[column].field, QString("%1,%2,%3")
                                                    .arg(header->visualIndex(column))
-                                                   .arg(header->sectionSize(column))
+                                                   .arg(sized_by_user_ ? header->sectionSize(column) : 0)
                                                    .arg(!header->isSectionHidden(column)));
     }
     const QString sorted_by = AllColumns().value(header->sortIndicatorSection()).field;
@@ -76,9 +76,11 @@ void DataGrid::SetupGrid(const IniFile& layouts, const QString& section) {
         const QString& field = AllColumns()[column].field;
         const QStringList saved = layouts.ReadString(section, field).split(',');
         if (saved.size() != 3) continue;
-        sized_by_user_ = true;
         columns_by_position.insert(saved[0].toInt(), column);
-        header->resizeSection(column, std::clamp(saved[1].toInt(), header->minimumSectionSize(), 2000));
+        if (const int width = saved[1].toInt(); width > 0) {
+            sized_by_user_ = true;
+            header->resizeSection(column, std::clamp(width, header->minimumSectionSize(), 2000));
+        }
         header->setSectionHidden(column, saved[2] == "0");
         if (sorted_by == field) header->setSortIndicator(column, Qt::AscendingOrder);
         if (sorted_by == "-" + field) header->setSortIndicator(column, Qt::DescendingOrder);
