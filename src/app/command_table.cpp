@@ -1,5 +1,7 @@
 #include "app/command_table.h"
 
+#include <QProcess>
+
 #include "checkout/bill/receipt.h"
 #include "checkout/bill/ui/checkout_window.h"
 #include "checkout/cash/ui/cash_box_settings.h"
@@ -7,8 +9,6 @@
 #include "checkout/cash/ui/handover_list.h"
 #include "checkout/cash/ui/handover_window.h"
 #include "checkout/closed/ui/closed_bill_lists.h"
-#include <QProcess>
-
 #include "core/ui/change_password_dialog.h"
 #include "core/ui/connection_dialog.h"
 #include "core/ui/dealer_windows.h"

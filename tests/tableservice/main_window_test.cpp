@@ -1,3 +1,4 @@
+#include <QDeadlineTimer>
 #include <QNetworkDatagram>
 
 #include "tableservice/front_desk.h"
