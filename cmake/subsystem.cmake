@@ -13,6 +13,8 @@ function(add_subsystem name)
         target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
         # moc need not wait for the libraries above, so all subsystems compile side by side.
         set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
+        # By itself, moc overlooks a header that is new to a target.
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
     endforeach()
 
     target_link_libraries(${name} PUBLIC ${ARG_ABOVE} ${ARG_LINK})
