@@ -1,6 +1,7 @@
 #include <QDeadlineTimer>
 #include <QNetworkDatagram>
 
+#include "support/pseudo_terminal.h"
 #include "tableservice/front_desk.h"
 #include "tableservice/map/auto_backup.h"
 
@@ -218,6 +219,22 @@ TEST_F(MainWindow, AFailedBindEndsTheProgramAndAFailedSendRestartsItWhenIdle) {
     ExpectMessage("软件需要重启");
     EXPECT_EQ(till.commands_run.last(), Command::Restart);
     EXPECT_EQ(Count("xsc"), 1);
+}
+
+TEST_F(MainWindow, ShowsTheBillToTheGuestButLeavesTheDisplayToADialog) {
+    PseudoTerminal display;
+    dm.ini.Write("kx", "lj", 1);
+    dm.ini.Write("ports", "COM1", display.Device());
+    Order(Seat(table2), fish);
+    TMain_frm& window = OpenMain();
+    WaitUntil([&] { return dm.CustomerDisplayOn(); });
+    ClickTile(1);
+    QByteArray shown;
+    WaitUntil([&] { return (shown += display.Read(20)).contains("88.00"); });
+
+    Press(Qt::Key_F7);
+    Run([&] { window.LoadTableMap(); });
+    EXPECT_FALSE(display.Read(100).contains("88.00"));
 }
 
 TEST_F(MainWindow, AsksBeforeItBacksUpAndExits) {

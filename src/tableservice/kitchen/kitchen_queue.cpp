@@ -41,6 +41,8 @@ void KitchenQueue::Flush() {
 
     const int ticket_no = NextDailyPrintNo(dm_);
     std::ranges::stable_sort(rows_, {}, &KitchenRow::spfl_id);
+    const bool only_reprints =
+        std::ranges::count(rows_, KitchenRow::Origin::Reprint, &KitchenRow::origin) == rows_.size();
     QStringList failures;
     while (!rows_.isEmpty()) {
         const auto at_table = [code = rows_.first().zy_zbianhao](const KitchenRow& row) {
@@ -51,10 +53,9 @@ void KitchenQueue::Flush() {
         failures << PrintTable(table, ticket_no);
         rows_.removeIf(at_table);
     }
-    if (!failures.isEmpty()) {
-        throw Error("后厨打印失败\n" + failures.join('\n') +
-                    "\n未打印的菜品已保留，请用“打印未打印菜品”补打。");
-    }
+    if (failures.isEmpty()) return;
+    if (!only_reprints) failures << "未打印的菜品已保留，请用“打印未打印菜品”补打。";
+    throw Error("后厨打印失败\n" + failures.join('\n'));
 }
 
 QStringList KitchenQueue::PrintTable(const KitchenRows& rows, int ticket_no) {

@@ -55,7 +55,7 @@ public:
 
 private:
     QWidget* NewSearchBar() {
-        search_->setPlaceholderText("编号、名称或拼音，回车点菜");
+        search_->setPlaceholderText("编号、名称或拼音；回车点菜，Ctrl+回车确定");
         grid_->SteerFrom(search_);
         Connect(search_, &QLineEdit::textEdited, this, [this] {
             grid_->SetRows({});  // so that the first match becomes current
