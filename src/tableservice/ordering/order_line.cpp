@@ -36,8 +36,10 @@ Row LineColumns(Tdm& dm, const NewOrderLine& line) {
     const Row dish = dm.db.Get("sp", line.sp_id);
     const double price = line.danjia.value_or(dish.Number("danjia"));
     const double discount = DiscountFor(dm, dish, line.kind);
+    // A reserved dish earns its commission on the agreed price, any other on the list price.
+    const Row priced = line.kind == LineKind::Reserved ? dish.With({{"danjia", price}}) : dish;
     Row row = DishColumns(dish)
-                  .With(LineCommission(dm, dish, bill.Int("yg_id")))
+                  .With(LineCommission(dm, priced, bill.Int("yg_id")))
                   .With({{"xs_id", bill.Id()},
                          {"union_id", bill.Int("union_id")},
                          {"zy_id", bill.Int("zy_id")},
