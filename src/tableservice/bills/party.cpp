@@ -13,7 +13,7 @@ SeatedParty SeatParty(Tdm& dm, QList<NewBill> bills, const QStringList& states, 
         bill.union_id = union_id;
         party.bill_ids << OpenBill(dm, bill, states);
         const FreeGoodsOutcome free_goods = AddFreeGoods(dm, party.bill_ids.last(), warehouse_id);
-        party.free_goods << free_goods.rows;
+        party.kitchen_rows << free_goods.rows;
         if (!free_goods.failure.isEmpty()) party.warnings << free_goods.failure;
     }
     if (union_id != 0) RecountMergedBill(dm, union_id);

@@ -8,7 +8,7 @@ namespace mensaro {
 // What is left to do once the tables are open.
 struct SeatedParty {
     QList<int> bill_ids;
-    KitchenRows free_goods;  // to queue
+    KitchenRows kitchen_rows;  // to queue
     QStringList warnings;    // to show: free goods that could not be given
 };
 

@@ -5,7 +5,7 @@
 #include "stock/menu/dishes.h"
 #include "tableservice/bills/party.h"
 #include "tableservice/bills/ui/table_tree.h"
-#include "tableservice/ordering/ui/package_view.h"
+#include "tableservice/ordering/ui/dish_dialogs.h"
 #include "tableservice/reservations/ui/reservation_grids.h"
 
 namespace mensaro {
@@ -80,7 +80,7 @@ Tkhyd_xzsp_frm::Tkhyd_xzsp_frm(Tdm& dm, Reservation& draft, QWidget* parent) : W
     const auto find = [=, &dm] { menu->SetRows(ListDishes(dm, {tree->CategoryIdList()}, search->text())); };
     bar->AddButton("查找", "search", find);
     QPushButton* parts = bar->AddButton("商品明细", "list", [=, this, &dm] {
-        Tdbsp_ckxx_frm(dm, menu->Current()->Id(), menu->Current()->Text("mingcheng"), this).ShowModal();
+        Tdbsp_ckxx_frm(dm, menu->Current()->Text("mingcheng"), menu->Current()->Id(), this).ShowModal();
     });
     bar->AddStretch();
     ChoiceBox* table = bar->AddField("应用台位：", NewTableChoice(draft.tables));

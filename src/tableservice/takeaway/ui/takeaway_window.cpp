@@ -1,0 +1,100 @@
+#include "tableservice/takeaway/ui/takeaway_window.h"
+
+#include "core/numbering.h"
+#include "platform/report/ui/designer_window.h"
+#include "platform/report/ui/preview_window.h"
+#include "tableservice/takeaway/ui/takeaway_dialogs.h"
+
+namespace mensaro {
+namespace {
+
+Columns OrderColumns() {
+    return {TextColumn("sp_mingcheng", "商品名称").Footer("合计："), TextColumn("sp_danwei", "单位"), MoneyColumn("danjia", "售价"),
+            NumberColumn("shuliang", "数量").Sum(), MoneyColumn("jine", "金额").Sum(), TextColumn("bz", "备注")};
+}
+
+}  // namespace
+
+TwaiMai_frm::TwaiMai_frm(Tdm& dm, QWidget* parent)
+    : Window("waiMai_frm", "快餐外卖", parent),
+      dm_(dm),
+      order_(dm),
+      lines_(new DataGrid("lines", OrderColumns())),
+      total_(Named("total", NewLabel({}, "figure"))) {
+    QWidget* title = SideBySide({NewLabel("外卖消费清单", "heading"), nullptr, NewLabel("应收金额："), total_});
+    Add(SideBySide({{Stacked({title, {lines_, 1}}), 1}, Stacked({NewCommands(), nullptr, NewDesignCommands()})}), 1);
+    lines_->setFocus();
+    ShowOrder();
+    FitFormToWorkArea(*this);
+    setWindowState(Qt::WindowMaximized);
+}
+
+QWidget* TwaiMai_frm::NewCommands() {
+    QList<Stretched> buttons;
+    const auto add = [&](const QString& text, const QString& icon, Qt::Key key, const Action& action) {
+        QPushButton* button = NewButton(text, icon, action);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setMinimumWidth(170);
+        SetRole(button, "touch");
+        if (key != Qt::Key_unknown) OnKey(key, action);
+        buttons << button;
+    };
+    add("新增菜品(+)", "add", Qt::Key_Plus, [this] { AddDishes(); });
+    add("修改菜品", "edit", Qt::Key_unknown, OnLine([this](int index) { TwaiMai_xg_frm(order_, index, this).ShowModal(); }));
+    add("删除菜品(-)", "delete", Qt::Key_Minus, OnLine([this](int index) { order_.Remove(index); }));
+    add("预打印", "print", Qt::Key_unknown, [this] { PreviewReport(dm_, order_.Preview(), this); });
+    add("菜品备注", "message", Qt::Key_unknown, OnLine([this](int index) { Txg_waimai_frm(dm_, order_, index, this).ShowModal(); }));
+    add("结账(.)", "money", Qt::Key_Period, [this] { Pay(); });
+    add("退出", "close", Qt::Key_unknown, [this] { reject(); });
+    return Stacked(buttons);
+}
+
+QWidget* TwaiMai_frm::NewDesignCommands() {
+    const auto design = [this](const QString& text, std::function<Report()> make) {
+        return NewButton(text, "design", [this, make] {
+            Report report = make();
+            report.datasets[kMainDataset] = order_.Lines();
+            DesignReport(dm_, report, this);
+        });
+    };
+    return Stacked({design("结账打印设计", [this] { return TakeawayReceipt(dm_, 0); }), design("预打印设计", [this] { return order_.Preview(); }),
+                    design("后厨打印设计", [this] { return TakeawayKitchenTicket(dm_, 0, 1); })});
+}
+
+Action TwaiMai_frm::OnLine(std::function<void(int)> action) {
+    return [this, action] {
+        if (lines_->IsEmpty()) return;
+        action(lines_->CurrentIndex());
+        ShowOrder();
+    };
+}
+
+void TwaiMai_frm::ShowOrder() {
+    lines_->SetRows(order_.Lines());
+    total_->setText(FormatMoney(order_.Total()));
+}
+
+void TwaiMai_frm::AddDishes() {
+    const auto show_last = [this] {
+        ShowOrder();
+        lines_->Select(order_.Lines().size() - 1);
+    };
+    TwaiMai_xz_frm(dm_, order_, show_last, this).ShowModal();
+}
+
+void TwaiMai_frm::Pay() {
+    if (order_.Lines().isEmpty()) throw Refusal("请添加相应的商品");
+    TwaiMain_jz_frm payment(dm_, order_, this);
+    if (!payment.ShowModal()) return;
+    ShowOrder();
+
+    // The sale stands whatever the printers do, and one that fails does not hold up the other.
+    const auto print = [this](bool wanted, const QString& printer, const std::function<Report()>& make) {
+        if (!wanted || printer.isEmpty()) return;
+        Guarded(this, [&] { FailingAs("已经结账，但是打印失败", [&] { dm_.Print(make(), printer); }); });
+    };
+    print(payment.PrintsReceipt(), dm_.Settings1.qiantaiPrint, [&] { return TakeawayReceipt(dm_, payment.BillId()); });
+    print(payment.PrintsKitchenTicket(), dm_.Settings1.QuanBuDaYinJi, [&] { return TakeawayKitchenTicket(dm_, payment.BillId(), NextDailyPrintNo(dm_)); });
+}
+
+}  // namespace mensaro

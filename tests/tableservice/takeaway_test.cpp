@@ -1,0 +1,96 @@
+#include "support/driver.h"
+#include "support/restaurant.h"
+#include "tableservice/takeaway/ui/takeaway_window.h"
+
+namespace mensaro {
+namespace {
+
+class Takeaway : public ShopWindowTest, public Restaurant {
+protected:
+    Takeaway() : Restaurant(dm) {}
+};
+ON_BOTH_ENGINES(Takeaway);
+
+TEST_P(Takeaway, HeldLinesShareTheStockAndAFailedPaymentKeepsThem) {
+    LimitToday(chicken, 3);
+    TakeawayOrder order(dm);
+    order.Add(set_meal, 2, 60, warehouse);
+    EXPECT_REFUSED(order.Add(set_meal, 1, 50, warehouse), "该商品已经添加过了");
+    EXPECT_REFUSED(order.Add(chicken, 2, 38, warehouse), "宫保鸡丁已经沽清");
+    order.Add(beer, 12, 10, warehouse);
+    EXPECT_REFUSED(order.Change(1, 13, 10), "库存数量不足");
+
+    Order(Seat(table1), beer);
+    EXPECT_REFUSED(order.Pay(240, ""), "结账失败\n库存中没有那么多商品");
+    EXPECT_EQ(Count("gscc") + Count("jzdpx"), 0);
+    order.Change(1, 11, 10);
+    order.Pay(230, "");
+    EXPECT_EQ(StockOf(beer), 0);
+    EXPECT_EQ(LimitOf(chicken), 1);
+    // The packages: 2 × 19 + 1 × 6 + 4 × 4. Then the last bottle at 4, and ten at 5.
+    EXPECT_EQ(Ints(All("xsc"), "chengben"), QList({4, 60, 54}));
+}
+
+TEST_P(Takeaway, ASaleIsTakenByKeyboardPaidAndPrinted) {
+    db.Insert("kehuyaoqiu", {{"mingcheng", "不要辣"}});
+    db.Update("sp", fish, {{"IsTingYong", 1}});
+    dm.Settings1.qiantaiPrint = "前台";
+    dm.Settings1.QuanBuDaYinJi = "热菜";
+    Open<TwaiMai_frm>(dm);
+    Press(Qt::Key_Period);
+    ExpectMessage("请添加相应的商品");
+
+    Press(Qt::Key_Plus);
+    EXPECT_FALSE(Cells("mingcheng", "dishes").contains("清蒸鲈鱼"));
+    Screenshot();
+    TypeText("pj\n2\nphg\n\ngb\n\n");
+    Press(Qt::Key_Escape);
+    Click("菜品备注");
+    Choose("beizhu", "不要辣");
+    Screenshot();
+    Click("确定");
+    Click("修改菜品");
+    Type("shuliang", "-1");
+    Click("确定");
+    ExpectMessage("请填写正确的数量");
+    Type("shuliang", "1.5");
+    Screenshot();
+    Click("确定");
+    ClickItem("lines", "拍黄瓜");
+    Press(Qt::Key_Minus);
+    EXPECT_EQ(Text("total"), "77.00");
+    Screenshot();
+    Click("预打印");
+    EXPECT_THAT(PrintPreview(printers), Has("77.00"));
+
+    Click("结账(.)");
+    Click("打印结账单");
+    Click("打印后厨单");
+    Find<QLineEdit>("edtzfjine").setText("76.99");  // as when pasted: no key is pressed
+    Click("确定结账");
+    ExpectMessage("支付金额不足");
+    Type("edtzfjine", "100");
+    EXPECT_EQ(Text("lblzljine"), "23.00");
+    Screenshot();
+    Click("确定结账");
+    EXPECT_THAT(Last("gscc"), HasFields(Row{{"xianjin", 100}, {"zljine", 23}, {"yh_lastzje", 77}, {"portName_bh", "外卖"}}));
+    EXPECT_THAT(Last("xs"), HasFields(Row{{"djzt", 1}, {"ssjine", 77}, {"zy_mingcheng", "外卖"}, {"zbianhao", "202603180001"}}));
+    ASSERT_EQ(printers.jobs.size(), 3);
+    EXPECT_THAT(printers.jobs[1].Text(), testing::AllOf(Has("202603180001"), Has("找零金额 23.00")));
+    EXPECT_THAT(printers.jobs[2].Text(), testing::AllOf(Has("序号：1"), Has("不要辣")));
+    EXPECT_EQ(printers.jobs[2].printer, "热菜");
+    for (const auto& job : printers.jobs) job.Screenshot();
+
+    // A dead printer neither undoes the next sale nor holds up the kitchen.
+    printers.broken = {"前台"};
+    Press(Qt::Key_Plus);
+    DoubleClickItem("dishes", "拍黄瓜");
+    Press(Qt::Key_Escape);
+    TypeText(".\n\n");
+    ExpectMessage("已经结账，但是打印失败");
+    EXPECT_TRUE(Grid("lines").IsEmpty());
+    EXPECT_THAT(printers.jobs.last().Text(), Has("序号：2"));
+}
+
+}  // namespace
+}  // namespace mensaro
