@@ -29,7 +29,7 @@ SeatedParty SeatReservation(Tdm& dm, int reservation_id, const Rows& seating, in
         const Row seats = seating.value(Ints(seating, "zy_id").indexOf(table.Id()), table);
         bills << NewBill{.zy_id = table.Id(), .rs = seats.Int("rs"), .yg_id = seats.Int("yg_id"),
                          .bz = reservation.Text("beizhu"), .hy_mingcheng = reservation.Text("xingming"),
-                         .yufjine = deposit, .yufjine_counted = table.Flag("isUpload") ? deposit : 0,
+                         .yufjine = deposit, .deposit_counted = table.Flag("isUpload"),
                          .tsdc = table.Flag("is_dc") ? reservation_id : 0};
     }
     if (bills.isEmpty()) throw Refusal("请添加台位信息");
