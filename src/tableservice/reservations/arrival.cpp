@@ -29,8 +29,8 @@ SeatedParty SeatReservation(Tdm& dm, int reservation_id, const Rows& seating, in
         const Row seats = seating.value(Ints(seating, "zy_id").indexOf(table.Id()), table);
         bills << NewBill{.zy_id = table.Id(), .rs = seats.Int("rs"), .yg_id = seats.Int("yg_id"),
                          .bz = reservation.Text("beizhu"), .hy_mingcheng = reservation.Text("xingming"),
-                         .yufjine = deposit, .deposit_counted = table.Flag("isUpload"),
-                         .tsdc = table.Flag("is_dc") ? reservation_id : 0};
+                         .yufjine = deposit, 
+                         .tsdc = table.Flag("is_dc") ? reservation_id : 0, .deposit_counted = table.Flag("isUpload")};
     }
     if (bills.isEmpty()) throw Refusal("请添加台位信息");
 

@@ -49,10 +49,15 @@ QWidget* TMain_frm::NewHubBar() {
         return [this, command] { dm_.Run(command, this) ? BroadcastRefresh() : LoadTableMap(); };
     };
 
+    AddHubButton(bar, "预订管理", "calendar", [this] { ShowReservations(); });
     QMenu* bills = AddHubMenu(bar, "帐单管理", "bill");
     AddAction(bills, "帐单管理", run(Command::SettledBills));
     AddAction(bills, "挂帐管理", run(Command::CreditBills));
+    AddAction(bills, "合并帐单", [this] { MergeAnyBills(); });
+    AddAction(bills, "拆分帐单", [this] { SplitAnyBill(); });
     AddHubButton(bar, "沽清管理", "dish", run(Command::SoldOut));
+    AddHubButton(bar, "多台开单", "users", [this] { OpenTablesForParty(); });
+    AddHubButton(bar, "外卖", "goods", [this] { ShowTakeaway(windowTitle()); });
     AddHubButton(bar, "会员管理", "card", run(Command::MemberHub));
     AddHubButton(bar, "翻台统计", "dining-table", run(Command::TableUse));
     AddHubButton(bar, "经营统计", "chart", run(Command::StatisticsHub));
@@ -80,6 +85,8 @@ void TMain_frm::ShowTablePopup(const QPoint& position) {
     add("新增消费", [this] { OrderDishes(); })->setEnabled(table.IsOpen());
     add("结账", [this] { RunOnBill(Command::Checkout); })->setEnabled(table.IsOpen());
     add("结账单预打印", [this] { RunOnBill(Command::PrePrintBill); });
+    menu->addSeparator();
+    AddTableOperations(table, add);
     menu->addSeparator();
     AddModeItem(menu, "当前未打印台位 （F5返回）", MapMode::Unprinted);
     AddModeItem(menu, "当前在用台位 （F5返回）", MapMode::InUse);
@@ -114,6 +121,7 @@ void TMain_frm::AddKeys() {
     OnKey(Qt::Key_F5, [this] { ShowMode(MapMode::AllTables); });
     OnKey(Qt::Key_F6, [this] { quick_box_->setFocus(); });
     OnKey(Qt::Key_F7, on_typed_table([this] { PreviewBill(); }));
+    OnKey(Qt::Key_F10, [this] { ShowTakeaway(); });
     OnKey(Qt::Key_F11, [this] { OpenCashDrawer(dm_); });
     OnKey(Qt::Key_Escape, [this, in_box] { in_box() ? reject() : quick_box_->setFocus(); });
 
@@ -175,6 +183,7 @@ void TMain_frm::OpenTable() {
     OnTable(Right::OpenTable, [this](const TZYClass& table) {
         if (table.IsOpen() || table.zhuangtai == table_state::kOutOfService)
             throw Refusal("请选择空闲的台位");
+        if (table.zhuangtai == table_state::kReserved) return OpenReservedTables(table.ydid, this);
         const QList<TZYClass> tables = map_.SelectedTables();
         const Seating seating =
             SeatGuests(dm_, kitchen_, tables, table.yg_id, ordering_->WarehouseId(), this);

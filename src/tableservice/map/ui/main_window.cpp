@@ -13,6 +13,7 @@
 #include "tableservice/map/ui/link_windows.h"
 #include "tableservice/map/ui/table_map_view.h"
 #include "tableservice/ordering/ui/ordering_window.h"
+#include "tableservice/reservations/reservation.h"
 
 namespace mensaro {
 namespace {
@@ -83,7 +84,10 @@ TMain_frm::TMain_frm(Tdm& dm, QWidget* parent)
     Connect(map_view_, &TableMapView::PopupAsked, this, [this](const QPoint& at) { ShowTablePopup(at); });
     BindLink();
 
-    const Action catch_up = [this] { LoadTableMap(); };
+    const Action catch_up = [this] {
+        ExpireReservations(dm_);
+        LoadTableMap();
+    };
     auto* refresh_timer = Named("refresh_timer", new QTimer(this));
     Connect(refresh_timer, &QTimer::timeout, this, catch_up);
     refresh_timer->start(dm.TimeSettings.RefreshInterval);

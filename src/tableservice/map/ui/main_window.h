@@ -15,8 +15,10 @@ class BillPanel;
 class CategoryButtons;
 class TableMapView;
 class Txzxf_frm;
+struct SeatedParty;
 
-// main_window.cpp holds the frame and its life; main_commands.cpp the buttons, menus and keys.
+// main_window.cpp holds the frame and its life; main_commands.cpp the buttons, menus and keys;
+// table_operations.cpp the commands for parties.
 class TMain_frm : public Window {
 public:
     TMain_frm(Tdm& dm, QWidget* parent);
@@ -32,6 +34,7 @@ public:
 
 private:
     using TableAction = std::function<void(const TZYClass&)>;
+    using ItemAdder = std::function<QAction*(const QString& text, Action action)>;
 
     QWidget* NewBottomBar();
     void BindLink();
@@ -56,6 +59,17 @@ private:
     void RunOnBill(Command command);
     void ShowTypedMember();
     void PreviewBill();
+
+    void AddTableOperations(const TZYClass& shown, const ItemAdder& add);
+    void MergeAnyBills();
+    void SplitAnyBill();
+    void OpenTablesForParty();
+    void ShowTakeaway(const QString& caption = {});
+    void ShowReservations();
+    void OpenReservedTables(int reservation_id, QWidget* parent);
+    void OfferReservedDishes(const TZYClass& table);
+    // Tells the other tills and the kitchen that the party sits.
+    void Welcome(const SeatedParty& party, QWidget* parent);
 
     Tdm& dm_;
     TableMap map_;

@@ -17,13 +17,6 @@ constexpr char kLayoutSection[] = "xzxf_frm";
 constexpr int kRemarkLength = 240;
 constexpr QColor kPackageBlue(0x1D, 0x4E, 0xB8);
 
-Columns DishColumns() {
-    return {TextColumn("zbianhao", "编号"),       TextColumn("mingcheng", "名称"),
-            TextColumn("pinyin", "拼音"),         TextColumn("danwei", "单位"),
-            TextColumn("spfl_mingcheng", "分类"), NumberColumn("danjia", "售价"),
-            NumberColumn("zsl", "剩余数量"),      CheckColumn("sfjkc", "是否计库存")};
-}
-
 class DeskPicker : public DishPicker {
 public:
     DeskPicker(Tdm& dm, ChoiceBox* cbbck, Handler on_pick)
@@ -132,7 +125,7 @@ private:
     NumberEdit* const price_ = new NumberEdit("danjia");
     QLineEdit* const remark_ = NewEdit("bz", kRemarkLength);
     QPushButton* const details_ = NewButton("商品明细", "list", [this] { ShowPackage(); });
-    DataGrid* const grid_ = new DataGrid("dishes", DishColumns());
+    DataGrid* const grid_ = new DataGrid("dishes", OrderableDishColumns());
     CategoryTree* const tree_ = new CategoryTree("tree");
 };
 

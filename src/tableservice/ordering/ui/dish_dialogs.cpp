@@ -5,6 +5,14 @@
 
 namespace mensaro {
 
+Columns OrderableDishColumns() {
+    return {TextColumn("zbianhao", "编号"),       TextColumn("mingcheng", "名称"),
+            TextColumn("pinyin", "拼音"),         TextColumn("danwei", "单位"),
+            TextColumn("spfl_mingcheng", "分类"), NumberColumn("danjia", "售价"),
+            NumberColumn("zsl", "剩余数量"),      CheckColumn("sfjkc", "是否计库存")};
+}
+
+
 Tchushi_frm::Tchushi_frm(Tdm& dm, NewOrderLine& line, Ask ask, QWidget* parent)
     : FormDialog("chushi_frm", "厨师选择", parent) {
     auto* amounts = new Form(2);

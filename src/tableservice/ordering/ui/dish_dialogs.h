@@ -7,6 +7,9 @@
 
 namespace mensaro {
 
+// For the rows of OrderableDishes.
+Columns OrderableDishColumns();
+
 // Changes `line` when it is closed with OK, and only in what was asked.
 class Tchushi_frm : public FormDialog {
 public:

@@ -9,7 +9,20 @@ namespace {
 
 constexpr int kRemarkLength = 240;
 
-// A list of a dictionary's texts, none chosen, beside the button that edits the dictionary.
+void AddDishName(Form& form, const Row& line, const QString& label = "项目：") {
+    form.AddValue("lblspmc", label)->setText(line.Text("sp_mingcheng"));
+    form.setMinimumWidth(400);
+}
+
+QString CommissionCaption(int mode) {
+    static const QStringList captions = {"该商品不提成", "按商品提成",
+                                         "按商品里的基准金额 乘以 员工中的提成比例提成",
+                                         "按销售单价 乘以 员工中的提成比例提成"};
+    return captions.value(mode);
+}
+
+}  // namespace
+
 QWidget* WithDictionary(Tdm& dm, ChoiceBox* box, const QString& table, Command editor) {
     const auto fill = [&dm, box, table] {
         const QString text = box->currentText();
@@ -24,20 +37,6 @@ QWidget* WithDictionary(Tdm& dm, ChoiceBox* box, const QString& table, Command e
                            fill();
                        })});
 }
-
-void AddDishName(Form& form, const Row& line, const QString& label = "项目：") {
-    form.AddValue("lblspmc", label)->setText(line.Text("sp_mingcheng"));
-    form.setMinimumWidth(400);
-}
-
-QString CommissionCaption(int mode) {
-    static const QStringList captions = {"该商品不提成", "按商品提成",
-                                         "按商品里的基准金额 乘以 员工中的提成比例提成",
-                                         "按销售单价 乘以 员工中的提成比例提成"};
-    return captions.value(mode);
-}
-
-}  // namespace
 
 Txg_xsc_frm::Txg_xsc_frm(Tdm& dm, const Row& line, std::optional<double> highest_price,
                          std::function<void(const LineChange&)> change, QWidget* parent)

@@ -6,6 +6,9 @@
 
 namespace mensaro {
 
+// A list of a dictionary's texts, none chosen, beside the button that edits the dictionary.
+QWidget* WithDictionary(Tdm& dm, ChoiceBox* box, const QString& table, Command editor);
+
 // Quantity, price and remark. Without a highest price only the quantity can be changed.
 class Txg_xsc_frm : public FormDialog {
 public:
