@@ -12,15 +12,24 @@ protected:
     Reservations() : Restaurant(dm) {}
 
     Row Table(int id, double deposit = 0) {
-        return {{"zy_id", id}, {"zy_mingcheng", GetTable(dm, id).zbianhao}, {"zyfl_id", hall}, {"rs", 4}, {"ydjine", deposit}};
+        return {{"zy_id", id},
+                {"zy_mingcheng", GetTable(dm, id).zbianhao},
+                {"zyfl_id", hall},
+                {"rs", 4},
+                {"ydjine", deposit}};
     }
     Row Dish(int id, double price, double quantity, int table = 0) {
-        return {{"sp_id", id}, {"sp_sfdb", id == set_meal}, {"danjia", price}, {"shuliang", quantity}, {"zy_id", table}, {"zy_mingcheng", ""}};
+        return {{"sp_id", id},    {"sp_sfdb", id == set_meal}, {"danjia", price}, {"shuliang", quantity},
+                {"zy_id", table}, {"zy_mingcheng", ""}};
     }
     // From 18:00 to 19:00.
     Reservation Dinner(const Rows& tables, const Rows& dishes = {}) {
         const QDateTime six(now.date(), QTime(18, 0));
-        return {0, {{"xingming", "赵先生"}, {"shouji", "13900001111"}, {"beizhu", "生日"}}, {six, six.addSecs(3600)}, tables, dishes};
+        return {0,
+                {{"xingming", "赵先生"}, {"shouji", "13900001111"}, {"beizhu", "生日"}},
+                {six, six.addSecs(3600)},
+                tables,
+                dishes};
     }
     Rows DishesAt(int reservation, int table) {
         return LoadReservedDishes(dm, reservation, {{{"zy_id", table}, {"zbianhao", ""}}}, warehouse);
@@ -55,7 +64,8 @@ TEST_P(Reservations, AreCheckedBeforeTheyAreSaved) {
 }
 
 TEST_P(Reservations, EditingKeepsTheHandoverMarkAndNeverRevivesOne) {
-    Reservation edited = LoadReservation(dm, SaveReservation(dm, Dinner({Table(table1, 100)}, {Dish(set_meal, 60, 1)})));
+    Reservation edited =
+        LoadReservation(dm, SaveReservation(dm, Dinner({Table(table1, 100)}, {Dish(set_meal, 60, 1)})));
     db.ExecSql("update khydtw set isUpload = 9");
     edited.tables << Table(table2, 50);
     SaveReservation(dm, edited);
@@ -83,7 +93,8 @@ TEST_P(Reservations, ExpireByTheServersClock) {
 }
 
 TEST_P(Reservations, ArrivalOpensAllTablesOrNone) {
-    const int id = SaveReservation(dm, Dinner({Table(table1, 100), Table(room, 50)}, {Dish(fish, 80, 1, room)}));
+    const int id =
+        SaveReservation(dm, Dinner({Table(table1, 100), Table(room, 50)}, {Dish(fish, 80, 1, room)}));
     Rows seating = ArrivalTables(dm, id);
     seating[1].Set("rs", 7).Set("yg_id", waiter);
     Seat(room);
@@ -94,7 +105,9 @@ TEST_P(Reservations, ArrivalOpensAllTablesOrNone) {
     EXPECT_EQ(Count("xs") + Count("khyd", "ydzt_id <> 0"), 0);
 
     SeatReservation(dm, id, seating, warehouse);
-    EXPECT_THAT(Last("union"), HasFields(Row{{"xs_count", 2}, {"rs", 11}, {"zy_mingcheng", "001,101"}, {"hy_mingcheng", "赵先生"}}));
+    EXPECT_THAT(
+        Last("union"),
+        HasFields(Row{{"xs_count", 2}, {"rs", 11}, {"zy_mingcheng", "001,101"}, {"hy_mingcheng", "赵先生"}}));
     EXPECT_THAT(Last("xs"), HasFields(Row{{"rs", 7}, {"yg_id", waiter}, {"yufjine", 50}, {"bz", "生日"}}));
     EXPECT_THAT(db.Get("zy", room), HasFields(Row{{"tsdc", id}, {"kssj", now}, {"yg_id", {}}}));
     EXPECT_EQ(GetTable(dm, table1).tsdc, 0);
@@ -103,7 +116,9 @@ TEST_P(Reservations, ArrivalOpensAllTablesOrNone) {
 
 TEST_P(Reservations, DishesAreCheckedTogetherAndServedOnceWhereverThePartyMoves) {
     LimitToday(beer, 1);  // counted in stock, so the limit means nothing
-    const int id = SaveReservation(dm, Dinner({Table(table1), Table(table2)}, {Dish(beer, 8.5, 7), Dish(set_meal, 55, 2, table2), Dish(fish, 80, 1, table2)}));
+    const int id = SaveReservation(
+        dm, Dinner({Table(table1), Table(table2)},
+                   {Dish(beer, 8.5, 7), Dish(set_meal, 55, 2, table2), Dish(fish, 80, 1, table2)}));
     Rows seating = ArrivalTables(dm, id);
     seating[1].Set("yg_id", waiter);
     SeatReservation(dm, id, seating, warehouse);
@@ -120,7 +135,10 @@ TEST_P(Reservations, DishesAreCheckedTogetherAndServedOnceWhereverThePartyMoves)
     const Rows lines = DishesAt(id, table3);
     const KitchenRows rows = ServeReservedDishes(dm, id, lines, warehouse);
     EXPECT_EQ(Sum(All("xsc"), "jine"), 59.5 + 110 + 80);
-    EXPECT_THAT(Last("xsc"), HasFields(Row{{"zy_mingcheng", "003"}, {"union_id", 3}, {"ticheng", 8}, {"IsJiFen", 1}, {"IsFanQuan", 1}}));
+    EXPECT_THAT(
+        Last("xsc"),
+        HasFields(
+            Row{{"zy_mingcheng", "003"}, {"union_id", 3}, {"ticheng", 8}, {"IsJiFen", 1}, {"IsFanQuan", 1}}));
     EXPECT_EQ(StockOf(beer), 5);
     EXPECT_EQ(rows.last().dyj2 + rows.last().zy_mingcheng, "前台门口");
     EXPECT_EQ(Count("zy", "tsdc <> 0"), 1);

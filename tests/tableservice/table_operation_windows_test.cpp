@@ -86,7 +86,8 @@ TEST_F(TableOperationWindows, APartyIsSeatedSplitMergedAndMoved) {
 
 TEST_F(TableOperationWindows, EachCommandNeedsItsRight) {
     Seat(table1);
-    till.Deny({Right::Reservations, Right::OpenTable, Right::MergeBills, Right::ChangeTable, Right::CancelOpening, Right::ModifyOpening});
+    till.Deny({Right::Reservations, Right::OpenTable, Right::MergeBills, Right::ChangeTable,
+               Right::CancelOpening, Right::ModifyOpening});
     OpenMain();
     for (const char* button : {"预订管理", "多台开单"}) {
         Click(button);

@@ -24,13 +24,16 @@ protected:
         return bills;
     }
     void ExpectHeader(int count, int guests, const QString& codes) {
-        EXPECT_THAT(Last("union"), HasFields(Row{{"xs_count", count}, {"rs", guests}, {"zy_mingcheng", codes}, {"djzt", 0}}));
+        EXPECT_THAT(
+            Last("union"),
+            HasFields(Row{{"xs_count", count}, {"rs", guests}, {"zy_mingcheng", codes}, {"djzt", 0}}));
     }
 };
 ON_BOTH_ENGINES(TableOperations);
 
 TEST_P(TableOperations, APartyOpensAllItsTablesOrNone) {
-    const QList<NewBill> party = {{.zy_id = room, .rs = 4, .bz = "寿宴"}, {.zy_id = table1, .rs = 2}, {.zy_id = table2, .rs = 0}};
+    const QList<NewBill> party = {
+        {.zy_id = room, .rs = 4, .bz = "寿宴"}, {.zy_id = table1, .rs = 2}, {.zy_id = table2, .rs = 0}};
     db.Update("zy", table2, {{"zhuangtai", "停用"}});
     EXPECT_REFUSED(OpenSeveralTables(dm, party, warehouse), "当单台位中有不为空闲的台位，开单失败");
     db.Update("zy", table2, {{"zhuangtai", "清理"}});
@@ -44,7 +47,7 @@ TEST_P(TableOperations, APartyOpensAllItsTablesOrNone) {
     const SeatedParty seated = OpenSeveralTables(dm, party, warehouse);
     ExpectHeader(3, 6, "101,001,002");
     EXPECT_EQ(Last("union").Text("bz"), "寿宴");
-    EXPECT_EQ(Count("zy", "hbzdh = 3"), 3);
+    EXPECT_EQ(Count("zy", "hbzdh = (select id from \"union\")"), 3);
     EXPECT_THAT(seated.warnings, testing::ElementsAre(Has("添加免费赠送商品失败")));
     EXPECT_EQ(seated.kitchen_rows.first().shuliang, 12);
     EXPECT_EQ(StockOf(beer), 4);
@@ -66,7 +69,9 @@ TEST_P(TableOperations, MergingAndSplittingKeepHeaderLinesAndTablesInStep) {
     EXPECT_EQ(At(table2).hbzdh, 0);
     EXPECT_REFUSED(SplitBill(dm, header, {bills[1]}), "拆分的账单已经结账。");
     SplitBill(dm, header, {bills[0], fourth});
-    EXPECT_EQ(Count("union") + Count("xs", "union_id <> 0") + Count("xsc", "union_id <> 0") + Count("zy", "hbzdh <> 0"), 0);
+    EXPECT_EQ(Count("union") + Count("xs", "union_id <> 0") + Count("xsc", "union_id <> 0") +
+                  Count("zy", "hbzdh <> 0"),
+              0);
 }
 
 TEST_P(TableOperations, MergingRefusesWhatAnotherTillHasChanged) {
@@ -92,7 +97,8 @@ TEST_P(TableOperations, ADepartedBillAlwaysKeepsATableToBeSettledFrom) {
     const QList<int> bills = SeatThree();
     LeaveTable(dm, At(table1), "主窗口");
     EXPECT_THAT(db.Get("xs", bills[0]), HasFields(Row{{"djzt", 0}, {"jssj", now}, {"union_id", 3}}));
-    EXPECT_THAT(Last("SysLog"), HasFields(Row{{"UserName", "admin"}, {"ActionName", "客人离店"}, {"Memo", "001"}}));
+    EXPECT_THAT(Last("SysLog"),
+                HasFields(Row{{"UserName", "admin"}, {"ActionName", "客人离店"}, {"Memo", "001"}}));
 
     // New guests at that table have a merged bill of their own, which the split must not touch.
     const int newcomers = Merge({Seat(table1), Seat(room)});
@@ -147,7 +153,9 @@ TEST_P(TableOperations, ABillMovesWithItsLinesAndPaysTheNewTablesFee) {
     const QDateTime seated = now;
     SetNow("2026-03-18 13:00:00");
     ChangeTable(dm, At(table1), room);
-    EXPECT_THAT(db.Get("zy", room), HasFields(Row{{"zdh", bill}, {"hbzdh", 3}, {"rs", 3}, {"kssj", seated}, {"zhuangtai", "开单"}}));
+    EXPECT_THAT(
+        db.Get("zy", room),
+        HasFields(Row{{"zdh", bill}, {"hbzdh", 3}, {"rs", 3}, {"kssj", seated}, {"zhuangtai", "开单"}}));
     EXPECT_TRUE(At(table1).IsFree());
     EXPECT_EQ(Count("xsc", "zy_mingcheng = '101'"), 2);
     EXPECT_THAT(Last("xsc"), HasFields(Row{{"sp_mingcheng", "台位费"}, {"jine", 20}, {"xfriqi", now}}));

@@ -73,8 +73,12 @@ TEST_P(Takeaway, ASaleIsTakenByKeyboardPaidAndPrinted) {
     EXPECT_EQ(Text("lblzljine"), "23.00");
     Screenshot();
     Click("确定结账");
-    EXPECT_THAT(Last("gscc"), HasFields(Row{{"xianjin", 100}, {"zljine", 23}, {"yh_lastzje", 77}, {"portName_bh", "外卖"}}));
-    EXPECT_THAT(Last("xs"), HasFields(Row{{"djzt", 1}, {"ssjine", 77}, {"zy_mingcheng", "外卖"}, {"zbianhao", "202603180001"}}));
+    EXPECT_THAT(
+        Last("gscc"),
+        HasFields(Row{{"xianjin", 100}, {"zljine", 23}, {"yh_lastzje", 77}, {"portName_bh", "外卖"}}));
+    EXPECT_THAT(
+        Last("xs"),
+        HasFields(Row{{"djzt", 1}, {"ssjine", 77}, {"zy_mingcheng", "外卖"}, {"zbianhao", "202603180001"}}));
     ASSERT_EQ(printers.jobs.size(), 3);
     EXPECT_THAT(printers.jobs[1].Text(), testing::AllOf(Has("202603180001"), Has("找零金额 23.00")));
     EXPECT_THAT(printers.jobs[2].Text(), testing::AllOf(Has("序号：1"), Has("不要辣")));

@@ -11,7 +11,8 @@ bool IsOpen(const std::optional<Row>& bill) {
 
 // Its old payment record belongs to the bill as it was paid.
 void RequireNeverPaid(const Row& bill) {
-    if (bill.Int("gscc_id") != 0) throw Refusal(bill.Text("zy_mingcheng") + " 是反结账的账单，请重新结账，不能合并或拆分");
+    if (bill.Int("gscc_id") != 0)
+        throw Refusal(bill.Text("zy_mingcheng") + " 是反结账的账单，请重新结账，不能合并或拆分");
 }
 
 // The table is found by its bill: where the guests have left, another party may sit there by now.
@@ -22,13 +23,18 @@ void SetMergedBill(Tdm& dm, int bill_id, int union_id) {
 }
 
 void WriteHeader(Tdm& dm, int union_id, const Rows& bills, qsizetype count) {
-    dm.db.Update("union", union_id, {{"xs_count", count}, {"rs", qRound(Sum(bills, "rs"))}, {"zy_mingcheng", Texts(bills, "zy_mingcheng").join(',')}});
+    dm.db.Update("union", union_id,
+                 {{"xs_count", count},
+                  {"rs", qRound(Sum(bills, "rs"))},
+                  {"zy_mingcheng", Texts(bills, "zy_mingcheng").join(',')}});
 }
 
 Row GetMergeable(Tdm& dm, WholeBill bill) {
     const std::optional<Row> row = dm.db.Find(bill.Table(), bill.Id());
-    if (!IsOpen(row)) throw Refusal(bill.IsMerged() ? "联合结账单据已经结账" : "合并的单子已经有结过账的，不能进行合并");
-    if (!bill.IsMerged() && row->Int("union_id") != 0) throw Refusal(row->Text("zy_mingcheng") + " 已经被合并到其它账单");
+    if (!IsOpen(row))
+        throw Refusal(bill.IsMerged() ? "联合结账单据已经结账" : "合并的单子已经有结过账的，不能进行合并");
+    if (!bill.IsMerged() && row->Int("union_id") != 0)
+        throw Refusal(row->Text("zy_mingcheng") + " 已经被合并到其它账单");
     RequireNeverPaid(*row);
     return *row;
 }
@@ -47,12 +53,14 @@ void RequireTableForEveryBill(Tdm& dm, const Rows& members) {
 
 Rows MergeCandidates(Tdm& dm) {
     return dm.db.OpenQuery(QString("select xs_id, union_id, zy_mingcheng, rs from %1 bill where djzt = 0 "
-                                   "order by coalesce(zy_id, 0), id").arg(kBills));
+                                   "order by coalesce(zy_id, 0), id")
+                               .arg(kBills));
 }
 
 int MergeBills(Tdm& dm, const QList<WholeBill>& bills) {
     if (bills.size() < 2) throw Refusal("请选中两个或两个以上的账单进行合并");
-    if (std::ranges::count_if(bills, &WholeBill::IsMerged) > 1) throw Refusal("不能合并两个 已经合并过 的单子");
+    if (std::ranges::count_if(bills, &WholeBill::IsMerged) > 1)
+        throw Refusal("不能合并两个 已经合并过 的单子");
 
     Transaction transaction(dm.db);
     Rows rows;
@@ -70,7 +78,8 @@ int MergeBills(Tdm& dm, const QList<WholeBill>& bills) {
 QList<MergedBill> OpenMergedBills(Tdm& dm) {
     Transaction reading(dm.db, Transaction::Reading);
     QList<MergedBill> bills;
-    for (const Row& header : dm.db.OpenQuery("select id, zy_mingcheng from \"union\" where djzt = 0 order by id")) {
+    for (const Row& header :
+         dm.db.OpenQuery("select id, zy_mingcheng from \"union\" where djzt = 0 order by id")) {
         bills << MergedBill{header.Id(), header.Text("zy_mingcheng"), MembersOfMergedBill(dm, header.Id())};
     }
     if (dm.db.Exists("select 1 from xs where djzt = 0 and union_id <> 0 and not exists "
@@ -97,8 +106,10 @@ void SplitBill(Tdm& dm, int union_id, const QList<int>& bill_ids) {
 
 int AddMergedHeader(Tdm& dm, const Row& more) {
     const QDateTime now = dm.Now();
-    return dm.db.Insert("union", more.With({{"kssj", now}, {"canduan", dm.TimeBetween.PeriodName(now.time().hour())},
-                                            {"jssj", UnsetTime()}, {"djzt", BillState::Open}}));
+    return dm.db.Insert("union", more.With({{"kssj", now},
+                                            {"canduan", dm.TimeBetween.PeriodName(now.time().hour())},
+                                            {"jssj", UnsetTime()},
+                                            {"djzt", BillState::Open}}));
 }
 
 Rows MembersOfMergedBill(Tdm& dm, int union_id) {

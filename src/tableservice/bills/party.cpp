@@ -7,7 +7,9 @@ namespace mensaro {
 SeatedParty SeatParty(Tdm& dm, QList<NewBill> bills, const QStringList& states, int warehouse_id) {
     Transaction transaction(dm.db);
     const int union_id =
-        bills.size() > 1 ? AddMergedHeader(dm, {{"bz", bills.first().bz}, {"hy_mingcheng", bills.first().hy_mingcheng}}) : 0;
+        bills.size() > 1
+            ? AddMergedHeader(dm, {{"bz", bills.first().bz}, {"hy_mingcheng", bills.first().hy_mingcheng}})
+            : 0;
     SeatedParty party;
     for (NewBill& bill : bills) {
         bill.union_id = union_id;
@@ -25,7 +27,8 @@ SeatedParty SeatParty(Tdm& dm, QList<NewBill> bills, const QStringList& states, 
 SeatedParty OpenSeveralTables(Tdm& dm, const QList<NewBill>& bills, int warehouse_id) {
     const QStringList states = {table_state::kFree, table_state::kCleaning};
     for (const NewBill& bill : bills) {
-        if (!states.contains(GetTable(dm, bill.zy_id).zhuangtai)) throw Refusal("当单台位中有不为空闲的台位，开单失败");
+        if (!states.contains(GetTable(dm, bill.zy_id).zhuangtai))
+            throw Refusal("当单台位中有不为空闲的台位，开单失败");
     }
     try {
         return SeatParty(dm, bills, states, warehouse_id);
@@ -35,7 +38,8 @@ SeatedParty OpenSeveralTables(Tdm& dm, const QList<NewBill>& bills, int warehous
 }
 
 Rows FreeTables(Tdm& dm) {
-    return dm.db.OpenQuery("select * from zy where coalesce(zhuangtai, '') in ('', ?) order by zyfl_id, id", {table_state::kFree});
+    return dm.db.OpenQuery("select * from zy where coalesce(zhuangtai, '') in ('', ?) order by zyfl_id, id",
+                           {table_state::kFree});
 }
 
 Rows AllTables(Tdm& dm) {

@@ -9,7 +9,7 @@ namespace mensaro {
 struct SeatedParty {
     QList<int> bill_ids;
     KitchenRows kitchen_rows;  // to queue
-    QStringList warnings;    // to show: free goods that could not be given
+    QStringList warnings;      // to show: free goods that could not be given
 };
 
 // Opens all the tables or none, each while it is in one of `states`. The header of a merged bill takes the

@@ -15,31 +15,46 @@ TZYClass StillServing(Tdm& dm, const TZYClass& seen, const QString& refusal) {
 }
 
 void FreeTable(Tdm& dm, int table_id) {
-    dm.db.Update("zy", table_id, {{"zdh", 0}, {"hbzdh", 0}, {"tsdc", 0}, {"rs", 0}, {"kssj", UnsetTime()}, {"zhuangtai", table_state::kFree}});
+    dm.db.Update("zy", table_id,
+                 {{"zdh", 0},
+                  {"hbzdh", 0},
+                  {"tsdc", 0},
+                  {"rs", 0},
+                  {"kssj", UnsetTime()},
+                  {"zhuangtai", table_state::kFree}});
 }
 
 TZYClass CheckLeaving(Tdm& dm, const TZYClass& seen) {
     const TZYClass table = StillServing(dm, seen, "请选择正在消费的台位，进行离店操作");
     if (LinesOfBill(dm, table.zdh).isEmpty()) throw Refusal("该台位没有消费，请选择取消开单");
-    if (table.hbzdh == 0 || CountPartiesPresent(dm, table.hbzdh) < 2) throw Refusal("这是账单的最后一个台位，请结账");
+    if (table.hbzdh == 0 || CountPartiesPresent(dm, table.hbzdh) < 2)
+        throw Refusal("这是账单的最后一个台位，请结账");
     return table;
 }
 
 void ChargeFeeOf(Tdm& dm, int bill_id, const TZYClass& table) {
-    const Value line_id = dm.db.Scalar("select min(id) from xsc where xs_id = ? and sp_id = ?", {bill_id, kTableFeeLine});
+    const Value line_id =
+        dm.db.Scalar("select min(id) from xsc where xs_id = ? and sp_id = ?", {bill_id, kTableFeeLine});
     if (table.danjia <= 0) {
         dm.db.ExecSql("delete from xsc where xs_id = ? and sp_id = ?", {bill_id, kTableFeeLine});
     } else if (line_id.IsNull()) {
         AddTableFee(dm, bill_id, table);
     } else {
         dm.db.Update("xsc", line_id.Int(),
-                     {{"danjia", table.danjia}, {"jine", table.danjia}, {"shuliang", 1}, {"zhekou", 1}, {"hyzhekou", 1}, {"spzhekou", 1}});
+                     {{"danjia", table.danjia},
+                      {"jine", table.danjia},
+                      {"shuliang", 1},
+                      {"zhekou", 1},
+                      {"hyzhekou", 1},
+                      {"spzhekou", 1}});
     }
 }
 
 // The two tables trade places in the reservation, in case it had dishes for the new table too.
 void MoveReservedDishes(Tdm& dm, const TZYClass& from, const TZYClass& to) {
-    for (const Row& dish : dm.db.OpenQuery("select id, zy_id from khydsp where khyd_id = ? and zy_id in (?, ?)", {from.tsdc, from.id, to.id})) {
+    for (const Row& dish :
+         dm.db.OpenQuery("select id, zy_id from khydsp where khyd_id = ? and zy_id in (?, ?)",
+                         {from.tsdc, from.id, to.id})) {
         const TZYClass& table = dish.Int("zy_id") == from.id ? to : from;
         dm.db.Update("khydsp", dish.Id(), {{"zy_id", table.id}, {"zy_mingcheng", table.zbianhao}});
     }
@@ -60,7 +75,8 @@ void CancelOpening(Tdm& dm, const TZYClass& seen) {
     if (dm.db.Exists("select 1 from xsc where xs_id = ? and sp_id >= 0", {table.zdh})) {
         throw Refusal("该台位已经有消费项目，不能进行取消开单");
     }
-    if (table.hbzdh != 0 && CountPartiesPresent(dm, table.hbzdh) < 2) throw Refusal("合并账单的最后一个台位不能取消开单");
+    if (table.hbzdh != 0 && CountPartiesPresent(dm, table.hbzdh) < 2)
+        throw Refusal("合并账单的最后一个台位不能取消开单");
 
     DiscardEarlierPayment(dm, table.zdh);
     dm.db.ExecSql("delete from xsc where xs_id = ?", {table.zdh});
@@ -87,13 +103,15 @@ void ChangeTable(Tdm& dm, const TZYClass& seen, int new_table_id) {
     const TZYClass from = StillServing(dm, seen, "该台位已经结账");
     const TZYClass to = GetTable(dm, new_table_id);
     const int taken = dm.db.ExecSql(
-        "update zy set zhuangtai = ?, zdh = ?, hbzdh = ?, tsdc = ?, rs = ?, kssj = ? where id = ? and coalesce(zdh, 0) = 0",
+        "update zy set zhuangtai = ?, zdh = ?, hbzdh = ?, tsdc = ?, rs = ?, kssj = ? where id = ? and "
+        "coalesce(zdh, 0) = 0",
         {table_state::kOpen, from.zdh, from.hbzdh, from.tsdc, from.rs, from.kssj, to.id});
     if (taken == 0) throw Refusal("更换到的台位 已经开单，不能进行更换");
 
     FreeTable(dm, from.id);
     dm.db.Update("xs", from.zdh, {{"zy_id", to.id}, {"zy_mingcheng", to.zbianhao}});
-    dm.db.ExecSql("update xsc set zy_id = ?, zy_mingcheng = ? where xs_id = ?", {to.id, to.zbianhao, from.zdh});
+    dm.db.ExecSql("update xsc set zy_id = ?, zy_mingcheng = ? where xs_id = ?",
+                  {to.id, to.zbianhao, from.zdh});
     ChargeFeeOf(dm, from.zdh, to);
     if (from.tsdc != 0) MoveReservedDishes(dm, from, to);
     if (from.hbzdh != 0) RenameInMergedBill(dm, from, to);
@@ -114,7 +132,8 @@ void ChangeOpening(Tdm& dm, const TZYClass& seen, int waiter_id, int guests) {
 }
 
 bool IsIdleState(const QString& state) {
-    return state == table_state::kFree || state == table_state::kCleaning || state == table_state::kOutOfService;
+    return state == table_state::kFree || state == table_state::kCleaning ||
+           state == table_state::kOutOfService;
 }
 
 bool ChangeIdleState(Tdm& dm, int table_id, const QString& state) {

@@ -1,4 +1,5 @@
-// What happens to a table short of a checkout: cancelling, leaving, moving, and changing its state or details.
+// What happens to a table short of a checkout: cancelling, leaving, moving, and changing its state or
+// details.
 #pragma once
 
 #include "tableservice/map/dining_table.h"

@@ -5,8 +5,8 @@
 
 namespace mensaro {
 
-// The reservation's tables as they stand now: zy_id, ydjine, rs and, from zy, leixing, zbianhao, danjia, zdxf,
-// yg_id and zhuangtai.
+// The reservation's tables as they stand now: zy_id, ydjine, rs and, from zy, leixing, zbianhao, danjia,
+// zdxf, yg_id and zhuangtai.
 Rows ArrivalTables(Tdm& dm, int reservation_id);
 
 // Opens all the tables or none. `seating` are rows of ArrivalTables, of which only rs and yg_id are believed.

@@ -8,7 +8,8 @@ namespace mensaro {
 namespace {
 
 QMap<QString, Rows> DatasetsOf(Tdm& dm, int bill_id) {
-    return {{kMainDataset, LinesOfBill(dm, bill_id)}, {"frxDBDatasetz", dm.db.OpenQuery("select * from xs where id = ?", {bill_id})}};
+    return {{kMainDataset, LinesOfBill(dm, bill_id)},
+            {"frxDBDatasetz", dm.db.OpenQuery("select * from xs where id = ?", {bill_id})}};
 }
 
 }  // namespace
@@ -20,7 +21,12 @@ void TakeawayOrder::Add(int dish_id, double quantity, double price, int warehous
     }
     const Row dish = dm_.db.Get("sp", dish_id);
     Hold(lines_.size(),
-         {{"sp_id", dish_id}, {"sp_mingcheng", dish["mingcheng"]}, {"sp_danwei", dish["danwei"]}, {"bz", ""}, {"ck_id", warehouse_id}, {"xfriqi", dm_.Now()}},
+         {{"sp_id", dish_id},
+          {"sp_mingcheng", dish["mingcheng"]},
+          {"sp_danwei", dish["danwei"]},
+          {"bz", ""},
+          {"ck_id", warehouse_id},
+          {"xfriqi", dm_.Now()}},
          quantity, price);
 }
 
@@ -42,7 +48,8 @@ void TakeawayOrder::Hold(qsizetype index, Row line, double quantity, double pric
             if (shared && (!part.sfjkc || held.Int("ck_id") == warehouse_id)) needed << part;
         }
     }
-    if (const auto shortage = FindShortage(dm_, needed, warehouse_id); shortage && quantity > 0) throw Refusal(shortage->Text());
+    if (const auto shortage = FindShortage(dm_, needed, warehouse_id); shortage && quantity > 0)
+        throw Refusal(shortage->Text());
     lines_ = lines;
 }
 
@@ -53,8 +60,12 @@ int TakeawayOrder::Pay(double paid, const QString& remark) {
         Transaction transaction(dm_.db);
         const int bill_id = WriteBill(RoundTo(paid), remark);
         for (const Row& line : lines_) {
-            const int id = WriteOrderLine(dm_, {.xs_id = bill_id, .sp_id = line.Int("sp_id"), .shuliang = line.Number("shuliang"),
-                                                .danjia = line.Number("danjia"), .ck_id = line.Int("ck_id"), .bz = line.Text("bz"),
+            const int id = WriteOrderLine(dm_, {.xs_id = bill_id,
+                                                .sp_id = line.Int("sp_id"),
+                                                .shuliang = line.Number("shuliang"),
+                                                .danjia = line.Number("danjia"),
+                                                .ck_id = line.Int("ck_id"),
+                                                .bz = line.Text("bz"),
                                                 .kind = LineKind::Takeaway});
             dm_.db.Update("xsc", id, line.Only({"xfriqi"}));
         }
@@ -71,16 +82,35 @@ int TakeawayOrder::WriteBill(double paid, const QString& remark) {
     const double total = Total();
     const double change = RoundTo(paid - total);
 
-    Row payment = {{"xianjin", paid}, {"zljine", change}, {"yh_lastzje", total}, {"jzriqi", now}, {"kahao", ""}, {"hy_cardno", ""},
-                   {"portName", dm_.Settings1.portName}, {"portName_bh", kTakeaway}};
-    for (const char* unused : {"daijinquan", "daijinquanmz", "yinhangka", "chuzhika", "hy_id", "fanquan", "fapiao", "yh_fs", "yh_jine", "yh_zzyh"}) {
+    Row payment = {{"xianjin", paid},
+                   {"zljine", change},
+                   {"yh_lastzje", total},
+                   {"jzriqi", now},
+                   {"kahao", ""},
+                   {"hy_cardno", ""},
+                   {"portName", dm_.Settings1.portName},
+                   {"portName_bh", kTakeaway}};
+    for (const char* unused : {"daijinquan", "daijinquanmz", "yinhangka", "chuzhika", "hy_id", "fanquan",
+                               "fapiao", "yh_fs", "yh_jine", "yh_zzyh"}) {
         payment.Set(unused, 0);
     }
-    Row bill = {{"kssj", now}, {"jssj", now}, {"canduan", dm_.TimeBetween.PeriodName(now.time().hour())}, {"djzt", BillState::Settled},
-                {"zy_mingcheng", kTakeaway}, {"bz", remark}, {"xfjine", total}, {"ssjine", total}, {"ysjine", total},
-                {"zfjine", paid}, {"zljine", change}, {"hy_mingcheng", ""}, {"gscc_id", dm_.db.Insert("gscc", payment)},
-                {"kdren", dm_.LoginUser.name}, {"zbianhao", NextBillNo(dm_)}};
-    for (const char* unused : {"rs", "yg_id", "zy_id", "yhjine", "yufjine", "hy_id", "ismiandan"}) bill.Set(unused, 0);
+    Row bill = {{"kssj", now},
+                {"jssj", now},
+                {"canduan", dm_.TimeBetween.PeriodName(now.time().hour())},
+                {"djzt", BillState::Settled},
+                {"zy_mingcheng", kTakeaway},
+                {"bz", remark},
+                {"xfjine", total},
+                {"ssjine", total},
+                {"ysjine", total},
+                {"zfjine", paid},
+                {"zljine", change},
+                {"hy_mingcheng", ""},
+                {"gscc_id", dm_.db.Insert("gscc", payment)},
+                {"kdren", dm_.LoginUser.name},
+                {"zbianhao", NextBillNo(dm_)}};
+    for (const char* unused : {"rs", "yg_id", "zy_id", "yhjine", "yufjine", "hy_id", "ismiandan"})
+        bill.Set(unused, 0);
     return dm_.db.Insert("xs", bill);
 }
 
@@ -90,7 +120,12 @@ Report TakeawayOrder::Preview() const {
 
 Report TakeawayReceipt(Tdm& dm, int bill_id) {
     const Tlog& shop = dm.LoginUser;
-    return {"外卖结账打印", {{"单位名称", shop.companyName}, {"联系电话", shop.tel}, {"单位地址", shop.addr}, {"介绍", shop.cont}}, DatasetsOf(dm, bill_id)};
+    return {"外卖结账打印",
+            {{"单位名称", shop.companyName},
+             {"联系电话", shop.tel},
+             {"单位地址", shop.addr},
+             {"介绍", shop.cont}},
+            DatasetsOf(dm, bill_id)};
 }
 
 Report TakeawayKitchenTicket(Tdm& dm, int bill_id, int ticket_no) {

@@ -10,9 +10,11 @@ DataGrid* NewBillGrid(const QString& name) {
 }
 
 // Two panes with the arrows "Right" and "Left" between them.
-QWidget* NewMover(QWidget* left, const QString& title, DataGrid* right, const Action& to_right, const Action& to_left) {
+QWidget* NewMover(QWidget* left, const QString& title, DataGrid* right, const Action& to_right,
+                  const Action& to_left) {
     right->OnActivate(to_left);
-    QWidget* arrows = Stacked({nullptr, Named("Right", NewButton({}, "arrow-right", to_right)), Named("Left", NewButton({}, "arrow-left", to_left)), nullptr});
+    QWidget* arrows = Stacked({nullptr, Named("Right", NewButton({}, "arrow-right", to_right)),
+                               Named("Left", NewButton({}, "arrow-left", to_left)), nullptr});
     QWidget* mover = SideBySide({{Titled("当前账单", left), 3}, arrows, {Titled(title, right), 2}});
     mover->setMinimumSize(680, 440);
     return mover;
@@ -34,7 +36,9 @@ Thbzd_frm::Thbzd_frm(Tdm& dm, WholeBill first, QWidget* parent)
         if (const std::optional<Row> bill = left_->Current()) Choose(*bill);
     };
     left_->OnActivate(choose_current);
-    Add(NewMover(Stacked({bar, {left_, 1}, NewLabel("双击台位号选定", "hint")}), "合并区", right_, choose_current, [this] { TakeBack(); }), 1);
+    Add(NewMover(Stacked({bar, {left_, 1}, NewLabel("双击台位号选定", "hint")}), "合并区", right_,
+                 choose_current, [this] { TakeBack(); }),
+        1);
 
     OnAccept([this, &dm] {
         QList<WholeBill> bills;
@@ -53,7 +57,8 @@ Thbzd_frm::Thbzd_frm(Tdm& dm, WholeBill first, QWidget* parent)
 }
 
 void Thbzd_frm::Choose(const Row& bill) {
-    if (bill.Flag("union_id") && Sum(right_->AllRows(), "union_id") != 0) throw Refusal("不能合并两个 已经合并过 的单子");
+    if (bill.Flag("union_id") && Sum(right_->AllRows(), "union_id") != 0)
+        throw Refusal("不能合并两个 已经合并过 的单子");
     right_->Append(bill);
     ShowCandidates();
 }
@@ -73,7 +78,8 @@ void Thbzd_frm::Search() {
 void Thbzd_frm::ShowCandidates() {
     Rows shown = candidates_;
     shown.removeIf([this](const Row& bill) {
-        return right_->AllRows().contains(bill) || !bill.Text("zy_mingcheng").contains(searched_, Qt::CaseInsensitive);
+        return right_->AllRows().contains(bill) ||
+               !bill.Text("zy_mingcheng").contains(searched_, Qt::CaseInsensitive);
     });
     left_->SetRows(shown);
 }
@@ -89,7 +95,10 @@ Tcfzd_frm::Tcfzd_frm(Tdm& dm, int xs_id, QWidget* parent)
     OnEnter(tree_, [this] { ChooseCurrent(); });
     connect(right_, &DataGrid::CurrentChanged, this, &Tcfzd_frm::Relabel);
     QLabel* hint = NewLabel("可以选取帐单中的一个台位，也可以选取全部（分支的最上层）进行拆分。", "hint");
-    Add(NewMover(Stacked({{tree_, 1}, hint}), "拆分区", right_, [this] { ChooseCurrent(); }, [this] { right_->Remove(right_->CurrentIndex()); }), 1);
+    Add(NewMover(
+            Stacked({{tree_, 1}, hint}), "拆分区", right_, [this] { ChooseCurrent(); },
+            [this] { right_->Remove(right_->CurrentIndex()); }),
+        1);
     OnAccept([this, &dm] {
         for (const MergedBill& bill : bills_) Split(dm, bill);
     });
@@ -112,7 +121,8 @@ Tcfzd_frm::Tcfzd_frm(Tdm& dm, int xs_id, QWidget* parent)
 void Tcfzd_frm::ChooseCurrent() {
     if (tree_->selectedItems().isEmpty()) throw Refusal("请选中要拆分的账单");
     const QModelIndex node = tree_->currentIndex();
-    const Rows members = node.parent().isValid() ? Rows{bills_[node.parent().row()].members[node.row()]} : bills_[node.row()].members;
+    const Rows members = node.parent().isValid() ? Rows{bills_[node.parent().row()].members[node.row()]}
+                                                 : bills_[node.row()].members;
     for (const Row& member : members) {
         if (!right_->AllRows().contains(member)) right_->Append(member);
     }
@@ -122,7 +132,8 @@ void Tcfzd_frm::Relabel() {
     for (int i = 0; i < tree_->topLevelItemCount(); ++i) {
         for (int k = 0; k < bills_[i].members.size(); ++k) {
             const Row& member = bills_[i].members[k];
-            tree_->topLevelItem(i)->child(k)->setText(0, right_->AllRows().contains(member) ? "→" : member.Text("zy_mingcheng"));
+            tree_->topLevelItem(i)->child(k)->setText(
+                0, right_->AllRows().contains(member) ? "→" : member.Text("zy_mingcheng"));
         }
     }
 }

@@ -24,7 +24,8 @@ constexpr IdleState kIdleStates[] = {{table_state::kFree, "变为空闲状态", 
 
 }  // namespace
 
-Tghtw_frm::Tghtw_frm(Tdm& dm, const TZYClass& table, QWidget* parent) : FormDialog("ghtw_frm", "更换台位", parent) {
+Tghtw_frm::Tghtw_frm(Tdm& dm, const TZYClass& table, QWidget* parent)
+    : FormDialog("ghtw_frm", "更换台位", parent) {
     auto* tree = Add(new TableTree(FreeTables(dm), CodeWithCharges), 1);
     tree->ExpandCategory(table.leixing);
     Form& form = Fields();
@@ -39,7 +40,8 @@ Tghtw_frm::Tghtw_frm(Tdm& dm, const TZYClass& table, QWidget* parent) : FormDial
         charges->setText(target ? Charges(target->Number("danjia"), target->Number("zdxf")) : QString());
     };
     Connect(tree, &QTreeWidget::itemSelectionChanged, this, [=] { show(tree->CurrentTable()); });
-    OnEnter(code, [=] { show(tree->SelectCode(code->text().trimmed()) ? tree->CurrentTable() : std::nullopt); });
+    OnEnter(code,
+            [=] { show(tree->SelectCode(code->text().trimmed()) ? tree->CurrentTable() : std::nullopt); });
     tree->OnActivate([=, this](const Row& target) {
         show(target);
         Submit();
@@ -60,7 +62,8 @@ Tchange_state_frm::Tchange_state_frm(Tdm& dm, const TZYClass& table, QWidget* pa
     QPushButton* picture = Named("picture", NewButton({}, {}, [this] { reject(); }));
     picture->setIconSize({36, 36});
     picture->setFocusPolicy(Qt::NoFocus);
-    Add(SideBySide({picture, Named("lblzyzbianhao", NewLabel(table.zbianhao, "heading")), Named("lblzyzt", NewLabel(table.zhuangtai)), nullptr}));
+    Add(SideBySide({picture, Named("lblzyzbianhao", NewLabel(table.zbianhao, "heading")),
+                    Named("lblzyzt", NewLabel(table.zhuangtai)), nullptr}));
 
     QList<Stretched> choices;
     for (const IdleState& idle : kIdleStates) {
@@ -79,7 +82,8 @@ Tchange_state_frm::Tchange_state_frm(Tdm& dm, const TZYClass& table, QWidget* pa
     Add(SideBySide(choices));
 }
 
-Txgtw_xg_frm::Txgtw_xg_frm(Tdm& dm, const TZYClass& table, QWidget* parent) : FormDialog("xgtw_xg_frm", "修改台位信息", parent) {
+Txgtw_xg_frm::Txgtw_xg_frm(Tdm& dm, const TZYClass& table, QWidget* parent)
+    : FormDialog("xgtw_xg_frm", "修改台位信息", parent) {
     Form& form = Fields();
     form.AddValue("lbltw", "台位编号：")->setText(table.zbianhao);
     QLineEdit* guests = form.AddText("edtrs", "顾客人数：", 3);
@@ -88,7 +92,9 @@ Txgtw_xg_frm::Txgtw_xg_frm(Tdm& dm, const TZYClass& table, QWidget* parent) : Fo
     ChoiceBox* waiter = form.Add("服务员：", FillEmployeeCombo(dm, new ChoiceBox("cbbyg")));
     waiter->SelectId(table.yg_id);
     form.AddHint("人数只能增加，不能减少。");
-    OnAccept([=, &dm] { ChangeOpening(dm, table, waiter->CurrentId(), ParseInt(guests->text()).value_or(table.rs)); });
+    OnAccept([=, &dm] {
+        ChangeOpening(dm, table, waiter->CurrentId(), ParseInt(guests->text()).value_or(table.rs));
+    });
 }
 
 }  // namespace mensaro

@@ -49,7 +49,8 @@ void TableTree::OnActivate(std::function<void(const Row&)> action) {
 
 QString CodeWithCharges(const Row& table) {
     return QString("%1(单价：%2元  最低消费：%3元)")
-        .arg(table.Text("zbianhao"), FormatNumber(table.Number("danjia")), FormatNumber(table.Number("zdxf")));
+        .arg(table.Text("zbianhao"), FormatNumber(table.Number("danjia")),
+             FormatNumber(table.Number("zdxf")));
 }
 
 }  // namespace mensaro

@@ -24,7 +24,8 @@ void TMain_frm::AddTableOperations(const TZYClass& shown, const ItemAdder& add) 
     item("合并账单", Right::MergeBills, [this](const TZYClass& table) {
         Thbzd_frm(dm_, {table.hbzdh == 0 ? table.zdh : 0, table.hbzdh}, this).ShowModal();
     });
-    item("拆分账单", Right::SplitBill, [this](const TZYClass& table) { Tcfzd_frm(dm_, table.zdh, this).ShowModal(); });
+    item("拆分账单", Right::SplitBill,
+         [this](const TZYClass& table) { Tcfzd_frm(dm_, table.zdh, this).ShowModal(); });
     QAction* state = item("台位状态", Right::TableState, [this](const TZYClass& table) {
         if (!IsIdleState(table.zhuangtai)) throw Refusal("开单，和预订 不能更换状态");
         Tchange_state_frm(dm_, table, this).ShowModal();
@@ -33,11 +34,12 @@ void TMain_frm::AddTableOperations(const TZYClass& shown, const ItemAdder& add) 
         if (!table.IsOpen()) throw Refusal("请选择正在消费的台位，进行换台");
         Tghtw_frm(dm_, table, this).ShowModal();
     });
-    item("取消开单", Right::CancelOpening, [this](const TZYClass& table) {
-        FailingAs("取消开单失败", [&] { CancelOpening(dm_, table); });
-    });
-    QAction* dishes = item("预订菜品", Right::None, [this](const TZYClass& table) { OfferReservedDishes(table); });
-    QAction* leave = item("客户离店", Right::None, [this](const TZYClass& table) { LeaveTable(dm_, table, windowTitle()); });
+    item("取消开单", Right::CancelOpening,
+         [this](const TZYClass& table) { FailingAs("取消开单失败", [&] { CancelOpening(dm_, table); }); });
+    QAction* dishes =
+        item("预订菜品", Right::None, [this](const TZYClass& table) { OfferReservedDishes(table); });
+    QAction* leave = item("客户离店", Right::None,
+                          [this](const TZYClass& table) { LeaveTable(dm_, table, windowTitle()); });
     item("修改开单信息", Right::ModifyOpening, [this](const TZYClass& table) {
         if (!table.HasBill()) throw Refusal("请选择开单的台位进行修改");
         Txgtw_xg_frm(dm_, table, this).ShowModal();
@@ -61,7 +63,8 @@ void TMain_frm::SplitAnyBill() {
 
 void TMain_frm::OpenTablesForParty() {
     dm_.Require(Right::OpenTable);
-    Tkaitai_duodan_frm dialog(dm_, map_.Focused().value_or(TZYClass()).leixing, ordering_->WarehouseId(), this);
+    Tkaitai_duodan_frm dialog(dm_, map_.Focused().value_or(TZYClass()).leixing, ordering_->WarehouseId(),
+                              this);
     if (dialog.ShowModal()) Welcome(dialog.Party(), this);
 }
 
@@ -84,7 +87,10 @@ void TMain_frm::OpenReservedTables(int reservation_id, QWidget* parent) {
     const bool arrived = dialog.ShowModal();
     SeatedParty party = dialog.Party();
     if (const Tyd_xzxf_frm* dishes = dialog.DishesToServe(); arrived && dishes) {
-        Guarded(parent, [&] { party.kitchen_rows << ServeReservedDishes(dm_, reservation_id, dishes->Lines(), dishes->WarehouseId()); });
+        Guarded(parent, [&] {
+            party.kitchen_rows << ServeReservedDishes(dm_, reservation_id, dishes->Lines(),
+                                                      dishes->WarehouseId());
+        });
     }
     Welcome(party, parent);
 }

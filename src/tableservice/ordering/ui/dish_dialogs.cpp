@@ -12,7 +12,6 @@ Columns OrderableDishColumns() {
             NumberColumn("zsl", "剩余数量"),      CheckColumn("sfjkc", "是否计库存")};
 }
 
-
 Tchushi_frm::Tchushi_frm(Tdm& dm, NewOrderLine& line, Ask ask, QWidget* parent)
     : FormDialog("chushi_frm", "厨师选择", parent) {
     auto* amounts = new Form(2);

@@ -14,7 +14,8 @@ constexpr int kWaiterColumn = 6;
 // Edits a cell that shows an employee's name and holds the id.
 class EmployeeDelegate : public QStyledItemDelegate {
 public:
-    EmployeeDelegate(QList<TYGClass> employees, DataGrid* grid) : QStyledItemDelegate(grid), employees_(std::move(employees)) {}
+    EmployeeDelegate(QList<TYGClass> employees, DataGrid* grid)
+        : QStyledItemDelegate(grid), employees_(std::move(employees)) {}
 
     QString displayText(const QVariant& id, const QLocale&) const override {
         const auto found = std::ranges::find(employees_, id.toInt(), &TYGClass::id);
@@ -41,10 +42,13 @@ private:
 };
 
 DataGrid* NewSeatingGrid(Tdm& dm) {
-    auto* grid = new DataGrid("seating", {TextColumn("leixing", "台位类型"), TextColumn("zbianhao", "台位编号"), MoneyColumn("danjia", "台位费用"),
-                                          MoneyColumn("zdxf", "最低消费"), MoneyColumn("ydjine", "预付金额"), NumberColumn("rs", "顾客人数").Editable(),
-                                          TextColumn("yg_id", "负责员工").Editable(), TextColumn("zhuangtai", "台位状态")});
-    grid->View()->setItemDelegateForColumn(kWaiterColumn, new EmployeeDelegate(EmployeeChoices(dm) << TYGClass(), grid));
+    auto* grid = new DataGrid(
+        "seating", {TextColumn("leixing", "台位类型"), TextColumn("zbianhao", "台位编号"),
+                    MoneyColumn("danjia", "台位费用"), MoneyColumn("zdxf", "最低消费"),
+                    MoneyColumn("ydjine", "预付金额"), NumberColumn("rs", "顾客人数").Editable(),
+                    TextColumn("yg_id", "负责员工").Editable(), TextColumn("zhuangtai", "台位状态")});
+    grid->View()->setItemDelegateForColumn(kWaiterColumn,
+                                           new EmployeeDelegate(EmployeeChoices(dm) << TYGClass(), grid));
     grid->View()->setEditTriggers(grid->View()->editTriggers() | QTableView::SelectedClicked);
     grid->OnEdit([](Row& table, const QString&) { table.Set("rs", table.Int("rs")); });
     return grid;
@@ -54,8 +58,12 @@ DataGrid* NewSeatingGrid(Tdm& dm) {
 
 Tyd_kaitai_frm::Tyd_kaitai_frm(Tdm& dm, int reservation_id, int warehouse_id, QWidget* parent)
     : FormDialog("yd_kaitai_frm", "预订开台", parent, 3), dm_(dm), reservation_id_(reservation_id) {
-    for (const auto& [name, label] : {std::pair{"xingming", "客户姓名："}, {"dianhua", "联系电话："}, {"shouji", "联系手机："},
-                                      {"ydsj", "预抵时间："}, {"qxsj", "取消时间："}, {"beizhu", "备注："}}) {
+    for (const auto& [name, label] : {std::pair{"xingming", "客户姓名："},
+                                      {"dianhua", "联系电话："},
+                                      {"shouji", "联系手机："},
+                                      {"ydsj", "预抵时间："},
+                                      {"qxsj", "取消时间："},
+                                      {"beizhu", "备注："}}) {
         Fields().AddText(name, label)->setReadOnly(true);
     }
     tables_ = Add(NewSeatingGrid(dm), 2);
@@ -84,11 +92,13 @@ Tyd_kaitai_frm::Tyd_kaitai_frm(Tdm& dm, int reservation_id, int warehouse_id, QW
 void Tyd_kaitai_frm::Load() {
     const Reservation reservation = LoadReservation(dm_, reservation_id_);
     const auto minute = [](const QDateTime& time) { return time.toString("yyyy-MM-dd HH:mm"); };
-    Fields().Load(reservation.customer.With({{"ydsj", minute(reservation.span.ydriqi)}, {"qxsj", minute(reservation.span.qxriqi)}}));
+    Fields().Load(reservation.customer.With(
+        {{"ydsj", minute(reservation.span.ydriqi)}, {"qxsj", minute(reservation.span.qxriqi)}}));
     tables_->SetRows(ArrivalTables(dm_, reservation_id_));
     // The tables can be opened even when the dishes cannot be listed.
     const bool listed = Guarded(this, [this] { dishes_->Load(reservation_id_, tables_->AllRows()); });
-    for (QWidget* part : QList<QWidget*>{dish_group_, serve_}) part->setVisible(listed && !dishes_->Lines().isEmpty());
+    for (QWidget* part : QList<QWidget*>{dish_group_, serve_})
+        part->setVisible(listed && !dishes_->Lines().isEmpty());
 }
 
 const Tyd_xzxf_frm* Tyd_kaitai_frm::DishesToServe() const {

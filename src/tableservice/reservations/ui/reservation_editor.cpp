@@ -23,7 +23,8 @@ QDateTime MomentIn(const Row& entered, const QString& name) {
     return ParseDateTime(QString(entered.Text(name + "_date") + " " + entered.Text(name + "_time")));
 }
 
-QWidget* NewListGroup(const QString& title, DataGrid* grid, const QString& note, QPushButton* add, QPushButton* remove) {
+QWidget* NewListGroup(const QString& title, DataGrid* grid, const QString& note, QPushButton* add,
+                      QPushButton* remove) {
     return Titled(title, SideBySide({{grid, 1}, Stacked({add, remove, NewLabel(note, "hint"), nullptr})}));
 }
 
@@ -31,14 +32,21 @@ QWidget* NewListGroup(const QString& title, DataGrid* grid, const QString& note,
 
 Tkhydtw_frm::Tkhydtw_frm(Tdm& dm, int reservation_id, Mode mode, QWidget* parent)
     : FormDialog("khydtw_frm", "客户预订台位", parent), dm_(dm), reservation_id_(reservation_id) {
-    const Reservation stored = reservation_id == 0 ? NewReservation(dm.Now()) : LoadReservation(dm, reservation_id);
+    const Reservation stored =
+        reservation_id == 0 ? NewReservation(dm.Now()) : LoadReservation(dm, reservation_id);
     Add(NewCustomerGroup(stored));
     tables_ = NewReservedTableGrid(stored.tables);
     dishes_ = NewReservedDishGrid(stored.dishes);
     Add(NewListGroup("第一步：选择预订的台位", tables_, "可以在表格上直接修改押金和数量",
-                     NewButton("新增预订台位", "add", [this] { AddTables(); }), NewButton("删除预订台位", "delete", [this] { RemoveTable(); })), 1);
-    Add(NewListGroup("第二步：增加预选商品（可以在预订台位的时候预订一些商品，也可以在预订的时候，只预订台位）", dishes_, "可以在表格上直接修改单价和数量",
-                     NewButton("新增预订商品", "add", [this] { AddDishes(); }), NewButton("删除预订商品", "delete", [this] { RemoveDish(); })), 1);
+                     NewButton("新增预订台位", "add", [this] { AddTables(); }),
+                     NewButton("删除预订台位", "delete", [this] { RemoveTable(); })),
+        1);
+    Add(NewListGroup(
+            "第二步：增加预选商品（可以在预订台位的时候预订一些商品，也可以在预订的时候，只预订台位）",
+            dishes_, "可以在表格上直接修改单价和数量",
+            NewButton("新增预订商品", "add", [this] { AddDishes(); }),
+            NewButton("删除预订商品", "delete", [this] { RemoveDish(); })),
+        1);
     OnAccept([this] { Save(); });
     UpdateTimeLock();
     if (mode == Mode::View) MakeReadOnly();
@@ -57,14 +65,20 @@ QWidget* Tkhydtw_frm::NewCustomerGroup(const Reservation& stored) {
     AddMoment(*times_, "ydriqi", "预抵时间：", stored.span.ydriqi);
     AddMoment(*times_, "qxriqi", "取消时间：", stored.span.qxriqi);
     return Titled("预订客户资料和预订时间设置",
-                  Stacked({customer_, NewLabel("保留时间段（从“预抵时间”开始台位变为预订图片，直到“取消时间”）", "hint"), times_}));
+                  Stacked({customer_,
+                           NewLabel("保留时间段（从“预抵时间”开始台位变为预订图片，直到“取消时间”）", "hint"),
+                           times_}));
 }
 
 Reservation Tkhydtw_frm::Draft() const {
     tables_->FinishEditing();
     dishes_->FinishEditing();
     const Row times = times_->Entered();
-    return {reservation_id_, customer_->Entered(), {MomentIn(times, "ydriqi"), MomentIn(times, "qxriqi")}, tables_->AllRows(), dishes_->AllRows()};
+    return {reservation_id_,
+            customer_->Entered(),
+            {MomentIn(times, "ydriqi"), MomentIn(times, "qxriqi")},
+            tables_->AllRows(),
+            dishes_->AllRows()};
 }
 
 void Tkhydtw_frm::ShowLists(const Reservation& draft) {

@@ -8,9 +8,10 @@ namespace {
 enum Shown { kAll, kPending };
 
 Columns ReservationColumns() {
-    return {TextColumn("xingming", "客户姓名"), TextColumn("dianhua", "联系电话"), TextColumn("shouji", "手机"),
-            TextColumn("zy_mingcheng", "预订台位"), TimeColumn("ydriqi", "预抵日期"), TimeColumn("qxriqi", "取消日期"),
-            TextColumn("ydzt", "预订状态"), TextColumn("beizhu", "备注")};
+    return {TextColumn("xingming", "客户姓名"), TextColumn("dianhua", "联系电话"),
+            TextColumn("shouji", "手机"),       TextColumn("zy_mingcheng", "预订台位"),
+            TimeColumn("ydriqi", "预抵日期"),   TimeColumn("qxriqi", "取消日期"),
+            TextColumn("ydzt", "预订状态"),     TextColumn("beizhu", "备注")};
 }
 
 }  // namespace
@@ -35,8 +36,11 @@ Tkhyd_frm::Tkhyd_frm(Tdm& dm, std::function<void(int, QWidget*)> arrive, QWidget
     shown->SetIndex(kPending);
     Connect(shown, &RadioGroup::Changed, this, [this] { Reload(); });
     QLineEdit* search = AddSearch("预订查询条件（电话或者手机号码）：", "查询");
-    Add(NewLabel("鼠标双击某条数据，即可查看该条客户的预订信息\n"
-                 "台位图片在到达“预抵时间”的时候，改变成预订的图片样式。然后想提前改变图片，可以讲预抵时间向前设置一段时间。", "hint"));
+    Add(
+        NewLabel("鼠标双击某条数据，即可查看该条客户的预订信息\n"
+                 "台位图片在到达“预抵时间”的时候，改变成预订的图片样式。然后想提前改变图片，可以讲预抵时间向"
+                 "前设置一段时间。",
+                 "hint"));
     ShowRows([=, this, &dm] {
         Grid().QuickFilter(search->text());
         return ListReservations(dm, shown->Index() == kPending);

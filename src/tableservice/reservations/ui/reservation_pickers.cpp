@@ -19,18 +19,21 @@ void CopyOnClose(QDialog& picker, DataGrid& grid, Rows& target) {
 }
 
 Columns OtherReservationColumns() {
-    return {TextColumn("xingming", "预订客户姓名"), TextColumn("zy_mingcheng", "预选台位"), TimeColumn("ydriqi", "预抵时间"),
-            TimeColumn("qxriqi", "预离时间"), TextColumn("beizhu", "备注")};
+    return {TextColumn("xingming", "预订客户姓名"), TextColumn("zy_mingcheng", "预选台位"),
+            TimeColumn("ydriqi", "预抵时间"), TimeColumn("qxriqi", "预离时间"), TextColumn("beizhu", "备注")};
 }
 
 Columns MenuColumns() {
-    return {TextColumn("zbianhao", "编号"), TextColumn("mingcheng", "名称"), TextColumn("pinyin", "拼音"), TextColumn("danwei", "单位"),
-            TextColumn("spfl_mingcheng", "分类"), MoneyColumn("danjia", "售价"), CheckColumn("sfjkc", "是否计库存"), CheckColumn("sfdb", "是否打包")};
+    return {TextColumn("zbianhao", "编号"),       TextColumn("mingcheng", "名称"),
+            TextColumn("pinyin", "拼音"),         TextColumn("danwei", "单位"),
+            TextColumn("spfl_mingcheng", "分类"), MoneyColumn("danjia", "售价"),
+            CheckColumn("sfjkc", "是否计库存"),   CheckColumn("sfdb", "是否打包")};
 }
 
 ChoiceBox* NewTableChoice(const Rows& tables) {
     Rows choices = {{{"id", 0}, {"mingcheng", kEveryReservedTable}}};
-    for (const Row& table : tables) choices << Row{{"id", table["zy_id"]}, {"mingcheng", table["zy_mingcheng"]}};
+    for (const Row& table : tables)
+        choices << Row{{"id", table["zy_id"]}, {"mingcheng", table["zy_mingcheng"]}};
     auto* box = new ChoiceBox("table");
     box->SetRows(choices);
     return box;
@@ -42,7 +45,9 @@ Tkhyd_xztw_frm::Tkhyd_xztw_frm(Tdm& dm, Reservation& draft, QWidget* parent)
     : Window("khyd_xztw_frm", "新增台位", parent),
       taken_table_ids_(TakenTableIds(dm, draft.span, draft.id)),
       chosen_(NewReservedTableGrid(draft.tables)) {
-    auto* tree = new TableTree(AllTables(dm), [this](const Row& table) { return table.Text("zbianhao") + (IsTaken(table) ? "(被占用)" : ""); });
+    auto* tree = new TableTree(AllTables(dm), [this](const Row& table) {
+        return table.Text("zbianhao") + (IsTaken(table) ? "(被占用)" : "");
+    });
     tree->expandAll();
     auto* others = new DataGrid("others", OtherReservationColumns());
     Add(SideBySide({{Titled("可选台位  双击新增", tree), 2}, {Titled("预订台位", chosen_), 3}}), 2);
@@ -50,12 +55,17 @@ Tkhyd_xztw_frm::Tkhyd_xztw_frm(Tdm& dm, Reservation& draft, QWidget* parent)
     MakePrimary(AddButton("确定", [this] { accept(); }));
 
     Connect(tree, &QTreeWidget::itemSelectionChanged, this, [=, &dm, id = draft.id] {
-        others->SetRows(tree->CurrentTable() ? ReservationsOfTable(dm, tree->CurrentTable()->Id(), id) : Rows());
+        others->SetRows(tree->CurrentTable() ? ReservationsOfTable(dm, tree->CurrentTable()->Id(), id)
+                                             : Rows());
     });
     tree->OnActivate([this](const Row& table) {
         if (IsTaken(table)) throw Refusal("该台位已经被占用，不能添加");
-        chosen_->Append({{"zy_id", table.Id()}, {"zy_mingcheng", table["zbianhao"]}, {"zyfl_id", table["zyfl_id"]},
-                         {"zy_leixing", table["leixing"]}, {"rs", 1}, {"ydjine", 0}});
+        chosen_->Append({{"zy_id", table.Id()},
+                         {"zy_mingcheng", table["zbianhao"]},
+                         {"zyfl_id", table["zyfl_id"]},
+                         {"zy_leixing", table["leixing"]},
+                         {"rs", 1},
+                         {"ydjine", 0}});
     });
     chosen_->OnActivate([this, &draft] { RemoveReservedTable(*chosen_, draft.dishes); });
     connect(chosen_, &DataGrid::CurrentChanged, tree, &TableTree::Relabel);
@@ -67,7 +77,8 @@ bool Tkhyd_xztw_frm::IsTaken(const Row& table) const {
     return taken_table_ids_.contains(table.Id()) || Ints(chosen_->AllRows(), "zy_id").contains(table.Id());
 }
 
-Tkhyd_xzsp_frm::Tkhyd_xzsp_frm(Tdm& dm, Reservation& draft, QWidget* parent) : Window("khyd_xzsp_frm", "客户预订商品", parent) {
+Tkhyd_xzsp_frm::Tkhyd_xzsp_frm(Tdm& dm, Reservation& draft, QWidget* parent)
+    : Window("khyd_xzsp_frm", "客户预订商品", parent) {
     auto* bar = Add(new CommandBar);
     CategoryTree* tree = BuildCategoryTree(dm, new CategoryTree("tree"));
     auto* menu = new DataGrid("menu", MenuColumns());
@@ -87,12 +98,19 @@ Tkhyd_xzsp_frm::Tkhyd_xzsp_frm(Tdm& dm, Reservation& draft, QWidget* parent) : W
 
     OnEnter(search, find);
     Connect(tree, &CategoryTree::CurrentChanged, this, find);
-    Connect(menu, &DataGrid::CurrentChanged, this, [=] { parts->setVisible(menu->Current() && menu->Current()->Flag("sfdb")); });
+    Connect(menu, &DataGrid::CurrentChanged, this,
+            [=] { parts->setVisible(menu->Current() && menu->Current()->Flag("sfdb")); });
     menu->SteerFrom(search);
     menu->OnActivate([=] {
         const Row dish = *menu->Current();
-        chosen->Append({{"sp_id", dish.Id()}, {"sp_mingcheng", dish["mingcheng"]}, {"sp_danwei", dish["danwei"]}, {"sp_sfdb", dish.Int("sfdb")},
-                        {"danjia", dish.Number("danjia")}, {"shuliang", 1}, {"zy_id", table->CurrentId()}, {"zy_mingcheng", table->currentText()}});
+        chosen->Append({{"sp_id", dish.Id()},
+                        {"sp_mingcheng", dish["mingcheng"]},
+                        {"sp_danwei", dish["danwei"]},
+                        {"sp_sfdb", dish.Int("sfdb")},
+                        {"danjia", dish.Number("danjia")},
+                        {"shuliang", 1},
+                        {"zy_id", table->CurrentId()},
+                        {"zy_mingcheng", table->currentText()}});
     });
     CopyOnClose(*this, *chosen, draft.dishes);
     find();

@@ -11,14 +11,20 @@ namespace {
 
 Columns LineColumns() {
     const auto amount = [](const Row& line) { return line.Number("sp_danjia") * line.Number("sp_shuliang"); };
-    return {TextColumn("zy_mingcheng", "台位"), TextColumn("sp_mingcheng", "预订商品"), TextColumn("sp_danwei", "单位"),
-            MoneyColumn("sp_danjia", "单价").Editable(), NumberColumn("sp_shuliang", "数量").Editable(),
-            MoneyColumn("jine", "金额").Computed(amount), NumberColumn("zsl", "剩余数量"),
-            CheckColumn("sp_sfjkc", "是否计库存"), CheckColumn("sp_sfdb", "是否打包")};
+    return {TextColumn("zy_mingcheng", "台位"),
+            TextColumn("sp_mingcheng", "预订商品"),
+            TextColumn("sp_danwei", "单位"),
+            MoneyColumn("sp_danjia", "单价").Editable(),
+            NumberColumn("sp_shuliang", "数量").Editable(),
+            MoneyColumn("jine", "金额").Computed(amount),
+            NumberColumn("zsl", "剩余数量"),
+            CheckColumn("sp_sfjkc", "是否计库存"),
+            CheckColumn("sp_sfdb", "是否打包")};
 }
 
 Columns PartColumns() {
-    return {TextColumn("zbianhao", "编号"), TextColumn("mingcheng", "名称"), TextColumn("danwei", "单位"), TextColumn("spfl_mingcheng", "分类"),
+    return {TextColumn("zbianhao", "编号"),   TextColumn("mingcheng", "名称"),
+            TextColumn("danwei", "单位"),     TextColumn("spfl_mingcheng", "分类"),
             NumberColumn("shuliang", "数量"), MoneyColumn("avgprice", "成本价").Hidden()};
 }
 

@@ -35,7 +35,8 @@ TwaiMai_xz_frm::TwaiMai_xz_frm(Tdm& dm, TakeawayOrder& order, Action added, QWid
     const auto add = [=, &order] {
         const std::optional<Row> dish = menu->Current();
         if (!dish) return;
-        order.Add(dish->Id(), ReadLineQuantity(quantity->text()), ReadLinePrice(price->text()), warehouse->CurrentId());
+        order.Add(dish->Id(), ReadLineQuantity(quantity->text()), ReadLinePrice(price->text()),
+                  warehouse->CurrentId());
         added();
         search->setFocus();
         search->selectAll();
@@ -61,16 +62,20 @@ TwaiMai_xz_frm::TwaiMai_xz_frm(Tdm& dm, TakeawayOrder& order, Action added, QWid
     resize(920, 560);
 }
 
-TwaiMai_xg_frm::TwaiMai_xg_frm(TakeawayOrder& order, int index, QWidget* parent) : FormDialog("waiMai_xg_frm", "外卖修改商品", parent) {
+TwaiMai_xg_frm::TwaiMai_xg_frm(TakeawayOrder& order, int index, QWidget* parent)
+    : FormDialog("waiMai_xg_frm", "外卖修改商品", parent) {
     const Row line = order.Lines()[index];
     Fields().AddValue("lblspmc", "项目：")->setText(line.Text("sp_mingcheng"));
     NumberEdit* quantity = Fields().AddNumber("shuliang", "数    量：", line.Text("shuliang"));
     NumberEdit* price = Fields().AddNumber("danjia", "单    价：", line.Text("danjia"));
     quantity->selectAll();
-    OnAccept([=, &order] { order.Change(index, ReadLineQuantity(quantity->text()), ReadLinePrice(price->text())); });
+    OnAccept([=, &order] {
+        order.Change(index, ReadLineQuantity(quantity->text()), ReadLinePrice(price->text()));
+    });
 }
 
-Txg_waimai_frm::Txg_waimai_frm(Tdm& dm, TakeawayOrder& order, int index, QWidget* parent) : FormDialog("xg_waimai_frm", "修改", parent) {
+Txg_waimai_frm::Txg_waimai_frm(Tdm& dm, TakeawayOrder& order, int index, QWidget* parent)
+    : FormDialog("xg_waimai_frm", "修改", parent) {
     const Row line = order.Lines()[index];
     Fields().setMinimumWidth(400);
     Fields().AddValue("lblspmc", "项目：")->setText(line.Text("sp_mingcheng"));
@@ -84,7 +89,8 @@ TwaiMain_jz_frm::TwaiMain_jz_frm(Tdm& dm, TakeawayOrder& order, QWidget* parent)
     : FormDialog("waiMain_jz_frm", "外卖结账", parent), remembered_(dm.ini) {
     const double total = order.Total();
     Form& form = Fields();
-    for (const auto& [name, label] : {std::pair{"lblxfjine", "消费金额："}, {"lblysjine", "应收金额："}, {"lblssjine", "实收金额："}}) {
+    for (const auto& [name, label] :
+         {std::pair{"lblxfjine", "消费金额："}, {"lblysjine", "应收金额："}, {"lblssjine", "实收金额："}}) {
         form.AddValue(name, label)->setText(FormatMoney(total));
     }
     NumberEdit* paid = form.AddNumber("edtzfjine", "支付金额：", FormatMoney(total));
@@ -94,8 +100,10 @@ TwaiMain_jz_frm::TwaiMain_jz_frm(Tdm& dm, TakeawayOrder& order, QWidget* parent)
     ticket_ = remembered_.Bind(form.AddCheck("IsPrintHCD", "打印后厨单"), "WaiMai", false);
     for (QCheckBox* box : {receipt_, ticket_}) OnClick(box, [this] { remembered_.Save(); });
 
-    QPushButton* pay = OnAccept([=, this, &order] { bill_id_ = order.Pay(paid->Number(), remark->text()); }, "确定结账", "退出");
-    connect(paid, &QLineEdit::textChanged, change, [=] { change->setText(FormatMoney(paid->Number() - total)); });
+    QPushButton* pay = OnAccept([=, this, &order] { bill_id_ = order.Pay(paid->Number(), remark->text()); },
+                                "确定结账", "退出");
+    connect(paid, &QLineEdit::textChanged, change,
+            [=] { change->setText(FormatMoney(paid->Number() - total)); });
     OnEnter(paid, [pay] { pay->setFocus(); });
     paid->setFocus();
     paid->selectAll();

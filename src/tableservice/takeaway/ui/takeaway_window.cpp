@@ -9,8 +9,12 @@ namespace mensaro {
 namespace {
 
 Columns OrderColumns() {
-    return {TextColumn("sp_mingcheng", "商品名称").Footer("合计："), TextColumn("sp_danwei", "单位"), MoneyColumn("danjia", "售价"),
-            NumberColumn("shuliang", "数量").Sum(), MoneyColumn("jine", "金额").Sum(), TextColumn("bz", "备注")};
+    return {TextColumn("sp_mingcheng", "商品名称").Footer("合计："),
+            TextColumn("sp_danwei", "单位"),
+            MoneyColumn("danjia", "售价"),
+            NumberColumn("shuliang", "数量").Sum(),
+            MoneyColumn("jine", "金额").Sum(),
+            TextColumn("bz", "备注")};
 }
 
 }  // namespace
@@ -21,8 +25,11 @@ TwaiMai_frm::TwaiMai_frm(Tdm& dm, QWidget* parent)
       order_(dm),
       lines_(new DataGrid("lines", OrderColumns())),
       total_(Named("total", NewLabel({}, "figure"))) {
-    QWidget* title = SideBySide({NewLabel("外卖消费清单", "heading"), nullptr, NewLabel("应收金额："), total_});
-    Add(SideBySide({{Stacked({title, {lines_, 1}}), 1}, Stacked({NewCommands(), nullptr, NewDesignCommands()})}), 1);
+    QWidget* title =
+        SideBySide({NewLabel("外卖消费清单", "heading"), nullptr, NewLabel("应收金额："), total_});
+    Add(SideBySide(
+            {{Stacked({title, {lines_, 1}}), 1}, Stacked({NewCommands(), nullptr, NewDesignCommands()})}),
+        1);
     lines_->setFocus();
     ShowOrder();
     FitFormToWorkArea(*this);
@@ -40,10 +47,12 @@ QWidget* TwaiMai_frm::NewCommands() {
         buttons << button;
     };
     add("新增菜品(+)", "add", Qt::Key_Plus, [this] { AddDishes(); });
-    add("修改菜品", "edit", Qt::Key_unknown, OnLine([this](int index) { TwaiMai_xg_frm(order_, index, this).ShowModal(); }));
+    add("修改菜品", "edit", Qt::Key_unknown,
+        OnLine([this](int index) { TwaiMai_xg_frm(order_, index, this).ShowModal(); }));
     add("删除菜品(-)", "delete", Qt::Key_Minus, OnLine([this](int index) { order_.Remove(index); }));
     add("预打印", "print", Qt::Key_unknown, [this] { PreviewReport(dm_, order_.Preview(), this); });
-    add("菜品备注", "message", Qt::Key_unknown, OnLine([this](int index) { Txg_waimai_frm(dm_, order_, index, this).ShowModal(); }));
+    add("菜品备注", "message", Qt::Key_unknown,
+        OnLine([this](int index) { Txg_waimai_frm(dm_, order_, index, this).ShowModal(); }));
     add("结账(.)", "money", Qt::Key_Period, [this] { Pay(); });
     add("退出", "close", Qt::Key_unknown, [this] { reject(); });
     return Stacked(buttons);
@@ -57,7 +66,8 @@ QWidget* TwaiMai_frm::NewDesignCommands() {
             DesignReport(dm_, report, this);
         });
     };
-    return Stacked({design("结账打印设计", [this] { return TakeawayReceipt(dm_, 0); }), design("预打印设计", [this] { return order_.Preview(); }),
+    return Stacked({design("结账打印设计", [this] { return TakeawayReceipt(dm_, 0); }),
+                    design("预打印设计", [this] { return order_.Preview(); }),
                     design("后厨打印设计", [this] { return TakeawayKitchenTicket(dm_, 0, 1); })});
 }
 
@@ -93,8 +103,10 @@ void TwaiMai_frm::Pay() {
         if (!wanted || printer.isEmpty()) return;
         Guarded(this, [&] { FailingAs("已经结账，但是打印失败", [&] { dm_.Print(make(), printer); }); });
     };
-    print(payment.PrintsReceipt(), dm_.Settings1.qiantaiPrint, [&] { return TakeawayReceipt(dm_, payment.BillId()); });
-    print(payment.PrintsKitchenTicket(), dm_.Settings1.QuanBuDaYinJi, [&] { return TakeawayKitchenTicket(dm_, payment.BillId(), NextDailyPrintNo(dm_)); });
+    print(payment.PrintsReceipt(), dm_.Settings1.qiantaiPrint,
+          [&] { return TakeawayReceipt(dm_, payment.BillId()); });
+    print(payment.PrintsKitchenTicket(), dm_.Settings1.QuanBuDaYinJi,
+          [&] { return TakeawayKitchenTicket(dm_, payment.BillId(), NextDailyPrintNo(dm_)); });
 }
 
 }  // namespace mensaro
