@@ -56,6 +56,14 @@ TEST_P(RawMaterials, AStocktakingCountsOnlyTheLinesBehindItsFigures) {
         HasFields(Row{{"shuliang", 8}, {"lilunshiyong", 2.75}, {"lilunshengyu", 5.25}, {"shijishengyu", 5}}));
 }
 
+TEST_P(RawMaterials, WhatIsBoughtWhileCountingComesOnTopOfTheCount) {
+    StocktakingSheet sheet = PrepareStocktaking(dm);
+    sheet.materials[0].Set("shijishengyu", 7.3);
+    Book(AddTill().dm, MaterialPurchases().forth, 4);
+    SaveStocktaking(dm, sheet, "");
+    EXPECT_EQ(Texts(ListMaterials(dm), "shuliang"), QStringList({"11.3", "0"}));
+}
+
 TEST_P(RawMaterials, ADeletedOneLeavesNamelessStockAndRecipeLines) {
     const int stew = AddStew(dm);
     DeleteMaterial(dm, kPork);
@@ -109,6 +117,10 @@ TEST_F(MaterialWindows, TheRecipeFollowsTheCurrentDish) {
     TypeText("Y2");
     Press(Qt::Key_Return);
     Press(Qt::Key_Return);
+    DoubleClickItem("offered", "五花肉");
+    ClickItem("chosen", "五花肉");
+    Click("删除");
+    Answer("是否删除", true);
     DoubleClickItem("offered", "大米");
     ExpectMessage("不能添加重复的商品");
     Click("修改数量");

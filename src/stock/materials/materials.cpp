@@ -3,15 +3,6 @@
 #include "stock/quantities.h"
 
 namespace mensaro {
-namespace {
-
-// The first document or stocktaking that touches a material makes its row.
-void WriteStock(Tdm& dm, int ycl_id, const QString& assignment, double quantity) {
-    if (dm.db.ExecSql("update yclkc set " + assignment + " where ycl_id = ?", {quantity, ycl_id}) > 0) return;
-    dm.db.Insert("yclkc", {{"ycl_id", ycl_id}, {"shuliang", quantity}});
-}
-
-}  // namespace
 
 Where MaterialsMatching(const CategoryFilter& category, const QString& search) {
     return category.On("yclfl_id").Contains({"zbianhao", "mingcheng", "pinyin", "danwei"}, search);
@@ -45,12 +36,11 @@ void DeleteMaterial(Tdm& dm, int id) {
     dm.db.Delete("ycl", id);
 }
 
+// The first document or stocktaking that touches a material makes its row.
 void AddToMaterialStock(Tdm& dm, int ycl_id, double quantity) {
-    WriteStock(dm, ycl_id, AddingTo("shuliang"), quantity);
-}
-
-void SetMaterialStock(Tdm& dm, int ycl_id, double quantity) {
-    WriteStock(dm, ycl_id, "shuliang = ?", quantity);
+    const int changed =
+        dm.db.ExecSql("update yclkc set " + AddingTo("shuliang") + " where ycl_id = ?", {quantity, ycl_id});
+    if (changed == 0) dm.db.Insert("yclkc", {{"ycl_id", ycl_id}, {"shuliang", quantity}});
 }
 
 }  // namespace mensaro

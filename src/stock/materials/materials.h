@@ -18,8 +18,7 @@ int SaveMaterial(Tdm& dm, int id, const Row& fields);
 // Its stock, recipe lines and document lines stay, without a name.
 void DeleteMaterial(Tdm& dm, int id);
 
-// Both inside the caller's transaction. The stock may go negative.
+// Inside the caller's transaction. The stock may go negative.
 void AddToMaterialStock(Tdm& dm, int ycl_id, double quantity);
-void SetMaterialStock(Tdm& dm, int ycl_id, double quantity);
 
 }  // namespace mensaro

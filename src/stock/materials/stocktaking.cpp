@@ -82,8 +82,10 @@ int SaveStocktaking(Tdm& dm, const StocktakingSheet& sheet, const QString& remar
     const int id = dm.db.Insert("ycl_pdz", {{"riqi", dm.Now()}, {"czy", dm.LoginUser.name}, {"bz", remark}});
     Record(dm, "ycl_pdc_sp", sheet.dishes, id);
     Record(dm, "ycl_pdc_kc", sheet.materials, id);
-    for (const Row& material : sheet.materials)
-        SetMaterialStock(dm, material.Int("ycl_id"), material.Number("shijishengyu"));
+    for (const Row& material : sheet.materials) {
+        AddToMaterialStock(dm, material.Int("ycl_id"),
+                           RoundQuantity(material.Number("shijishengyu") - material.Number("shuliang")));
+    }
     MarkCounted(dm, "xsc", sheet.last_line, id);
     MarkCounted(dm, "xsc_dbmx", sheet.last_part, id);
     transaction.Commit();

@@ -22,7 +22,8 @@ struct StocktakingSheet {
 
 // Each count starts as the theoretical remainder.
 StocktakingSheet PrepareStocktaking(Tdm& dm);
-// Records the sheet, makes its counts the book stock and marks its order lines as counted. Returns the id.
+// Records the sheet, makes its counts the book stock and marks its order lines as counted. What was bought
+// or returned since the sheet was prepared comes on top of the counts. Returns the id.
 int SaveStocktaking(Tdm& dm, const StocktakingSheet& sheet, const QString& remark);
 
 // All columns of ycl_pdz.
