@@ -3,6 +3,7 @@
 #include "stock/goods/stock_levels.h"
 #include "stock/goods/ui/correction_lists.h"
 #include "stock/goods/ui/stock_list.h"
+#include "stock/goods/warehouses.h"
 #include "stock/menu/ui/dish_list.h"
 #include "storeroom.h"
 
@@ -43,6 +44,15 @@ TEST_P(StockCorrections, GainsAndLossesAreTakenBackUnlessTheGainWasSold) {
     EXPECT_EQ(All("kc"), before);
     ConsumeStockLots(dm, kCola, kBar, 1, StockConsumer::OrderLine(1), LotChoice::NegativeStock());
     EXPECT_TRUE(ListStockGains(dm, {}).isEmpty());
+}
+
+TEST_P(StockCorrections, NothingGoesIntoAWarehouseThatWasDeletedMeanwhile) {
+    DeleteWarehouse(AddTill().dm, kBar);
+    const Rows before = All("kc");
+    EXPECT_REFUSED(Book(dm, GoodsPurchases().forth), "吧台已被删除");
+    EXPECT_REFUSED(RecordStockGain(dm, {kBeer, kBar, 2}, {8, 9}), "吧台已被删除");
+    EXPECT_REFUSED(TransferStock(dm, {kBeer, kCellar, 2}, kBar, 1), "吧台已被删除");
+    EXPECT_EQ(All("kc"), before);
 }
 
 class StockWindows : public Windows {};

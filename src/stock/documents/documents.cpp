@@ -1,6 +1,7 @@
 #include "stock/documents/documents.h"
 
 #include "stock/goods/stock_lots.h"
+#include "stock/goods/warehouses.h"
 #include "stock/materials/materials.h"
 #include "stock/quantities.h"
 
@@ -16,6 +17,7 @@ void Check(Tdm& dm, const DocumentKind& kind, const StockDocument& document) {
     for (const DocumentLine& line : document.lines) {
         line.Check(kind.ware);
         dm.db.Get(kind.ware.items, line.item_id);
+        if (kind.ware.in_lots && kind.inbound) CheckWarehouseInUse(dm, line.ck_id);
     }
 }
 

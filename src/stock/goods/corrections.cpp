@@ -2,6 +2,7 @@
 
 #include "stock/goods/stock_levels.h"
 #include "stock/goods/stock_lots.h"
+#include "stock/goods/warehouses.h"
 
 namespace mensaro {
 namespace {
@@ -55,6 +56,7 @@ void RecordStockGain(Tdm& dm, const StockPlace& place, const StockCount& count) 
     if (count.Gain() <= 0) throw Refusal("填写的库存数量应大于实际的库存数量");
     Transaction transaction(dm.db);
     dm.db.Get("sp", place.sp_id);
+    CheckWarehouseInUse(dm, place.ck_id);
     ReceiveStockLot(dm, {place.sp_id, place.ck_id, count.Gain(), place.jinjia, dm.Now(), lot_kind::kGain});
     transaction.Commit();
 }
@@ -78,6 +80,7 @@ void TransferStock(Tdm& dm, const StockPlace& from, int to_ck_id, double quantit
     quantity = RoundTo(quantity);
     if (quantity <= 0) throw Refusal(kWrongQuantity);
     Transaction transaction(dm.db);
+    CheckWarehouseInUse(dm, to_ck_id);
     if (Available(dm, from) < quantity) throw Refusal("调拨数量不能大于当前库存数量");
     Issue(dm, "diaoboc", {{"ck_id1", from.ck_id}, {"ck_id2", to_ck_id}}, consumer_kind::kTransferOut, from,
           quantity);

@@ -30,4 +30,10 @@ void DeleteWarehouse(Tdm& dm, int id) {
     transaction.Commit();
 }
 
+void CheckWarehouseInUse(Tdm& dm, int id) {
+    const std::optional<Row> deleted =
+        dm.db.First("select mingcheng from ck where id = ? and sfsc = 1", {id});
+    if (deleted) throw Refusal(deleted->Text("mingcheng") + "已被删除，请选择仓库");
+}
+
 }  // namespace mensaro

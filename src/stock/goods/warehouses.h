@@ -15,4 +15,7 @@ int SaveWarehouse(Tdm& dm, int id, const Row& fields);
 // Only marks it: its lots and documents keep their warehouse.
 void DeleteWarehouse(Tdm& dm, int id);
 
+// Inside the transaction that puts goods into it: no dialog could get them out of a deleted warehouse.
+void CheckWarehouseInUse(Tdm& dm, int id);
+
 }  // namespace mensaro
