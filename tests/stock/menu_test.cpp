@@ -131,6 +131,12 @@ TEST_F(MenuWindows, CategoriesAreEditedInTheListAndInThePicker) {
     Click("修改分类");
     EXPECT_EQ(Text("mingcheng"), "热菜");
     EXPECT_FALSE(Find("JiFenGuiZe").isEnabled());
+    dm.commands[Command::SystemOptions] = {Right::None, [&](QWidget*, const Row&) {
+                                               dm.ini.Write("sjsz", "JiFenFangShi", 1);
+                                               return true;
+                                           }};
+    Click("修改积分方式");
+    EXPECT_TRUE(Find("JiFenGuiZe").isEnabled());
     Type("zk", "八折");
     Click("确定");
     ExpectMessage("商品折扣");
@@ -138,7 +144,6 @@ TEST_F(MenuWindows, CategoriesAreEditedInTheListAndInThePicker) {
     Click("确定");
     EXPECT_EQ(Cells("spfl_mingcheng"), QStringList(3, "热菜"));
 
-    dm.ini.Write("sjsz", "JiFenFangShi", 1);
     Click("新增");
     Click("选择分类");
     Click("确定");
@@ -190,6 +195,9 @@ TEST_F(MenuWindows, ADishIsAddedFoundChangedAndDeleted) {
     Click("查看原图");
     Screenshot();
     Press(Qt::Key_Escape);
+    Click("另存为");
+    ChooseFile(dm.Path("copy"));
+    EXPECT_EQ(QImage(dm.Path("copy.jpg")).size(), kLargeDishPicture);
     Click("确定");
     const Row added = Last("sp");
     EXPECT_THAT(added, HasFields(Row{{"zbianhao", "00005"},

@@ -63,8 +63,8 @@ Rows ListStockDocuments(Tdm& dm, const Trade& trade, const DocumentFilter& filte
     if (kind.ware.in_lots) amounts << "sfjine";
     if (kind.IsSuppliers()) {
         columns << "isUpload";
-        (kind.ware.in_lots ? columns : amounts) << "curyhjine"
-                                                << "curqkjine";
+        // Only the list of raw materials shows these two, and so adds them up.
+        (kind.ware.in_lots ? columns : amounts) << QStringList{"curyhjine", "curqkjine"};
     }
     const Where where = Selecting(filter, "t.gsh_id");
     return dm.db.OpenQuery(SelectHeaders(kind, WithReturns(trade, &DocumentKind::table, columns, amounts)) +

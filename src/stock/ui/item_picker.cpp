@@ -50,6 +50,12 @@ NumberEdit* ItemPicker::AddNumber(const QString& name, const QString& label) {
     return edit;
 }
 
+NumberEdit* ItemPicker::AddPrice() {
+    NumberEdit* price = AddNumber("danjia", "单价：");
+    numbers_->AddField({}, NewLabel("元"));
+    return price;
+}
+
 void ItemPicker::EndSearch() {
     search_->clear();
     if (!searched_.isEmpty()) Reload();

@@ -11,7 +11,8 @@
 namespace mensaro {
 
 // A candidate is added by F3, the add button, a double click, Enter in a number field, or a second Enter in
-// the search. The constructor of a picker adds its further fields and commands, and ends with OfferRows.
+// the search. The constructor of a picker adds its further fields and commands, and ends with
+// OfferRows.
 class ItemPicker : public Window {
 protected:
     struct Look {
@@ -33,8 +34,8 @@ protected:
     // Says where the candidates come from, and loads them.
     void OfferRows(Source source);
     void Reload();
-    // A number beside the quantity.
-    NumberEdit* AddNumber(const QString& name, const QString& label);
+    // A price beside the quantity.
+    NumberEdit* AddPrice();
     // Empties the search, and offers everything again.
     void EndSearch();
 
@@ -47,6 +48,7 @@ protected:
     NumberEdit* quantity_;
 
 private:
+    NumberEdit* AddNumber(const QString& name, const QString& label);
     void AddCurrent();
     void EnterSearch();
 

@@ -21,10 +21,7 @@ Columns GoodsColumns() {
 
 DocumentLinePicker::DocumentLinePicker(Tdm& dm, const WareColumns& ware, const Look& look,
                                        const QString& price_field, const Rows& lines, QWidget* parent)
-    : ItemPicker(dm, look, parent),
-      ware_(ware),
-      earlier_lines_(lines.size()),
-      price_(AddNumber("danjia", "单价：")) {
+    : ItemPicker(dm, look, parent), ware_(ware), earlier_lines_(lines.size()), price_(AddPrice()) {
     chosen_->SetRows(lines);
     Connect(offered_, &DataGrid::CurrentChanged, this, [this, price_field] {
         quantity_->SetNumber(1);

@@ -20,7 +20,8 @@ Tsp_cz_frm::Tsp_cz_frm(Tdm& dm, const Row& dish, Mode mode, QWidget* parent)
       form_(new DishForm(dm, DishForm::Kind::Single, dish)),
       picture_(new DishPictureEdit(dm, dish.Optional("id").Int(), DishPicture::Large, CheckTabletSize)) {
     auto* pages = Add(new QTabWidget, 1);
-    pages->addTab(PaddedPage(form_), "商品信息");
+    QLabel* unit_note = NewLabel("某商品的计量单位，第一次手工输入，之后可以选择。", "hint");
+    pages->addTab(PaddedPage(Stacked({{form_, 1}, unit_note})), "商品信息");
     QLabel* note = NewLabel("注意：为了保证在平板上的显示效果，系统只支持分辨率为1024×660的图片。", "hint");
     pages->addTab(PaddedPage(Stacked({{picture_, 1}, note})), "图片信息");
 

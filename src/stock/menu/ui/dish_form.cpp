@@ -40,7 +40,6 @@ void DishForm::AddNames() {
     Add({}, NewLabel("* 编号为5位数字，不足自动补零", "hint"));
     MakeEditable(AddPinyin("拼音：", name));
     unit_ = Add("单位：", NewUnitBox(DishUnits(dm_)));
-    unit_->setToolTip("某商品的计量单位，第一次手工输入，之后可以选择。");
 }
 
 void DishForm::AddPrices(Kind kind) {

@@ -45,8 +45,7 @@ std::optional<Row> Tsp_frm::Pick(Tdm& dm, QWidget* parent) {
 
 void Tsp_frm::AddDishCommands(ListUse use) {
     AddCommand("新增", "add", [this] {
-        Edit(Tsp_cz_frm(dm_, NewItem(), Tsp_cz_frm::Mode::Edit, this));
-        searched_.clear();
+        if (Edit(Tsp_cz_frm(dm_, NewItem(), Tsp_cz_frm::Mode::Edit, this))) searched_.clear();
     });
     QPushButton* modify = AddRowCommand("修改", "edit", [this](const Row& listed) {
         dm_.Require(Right::ModifyDish);
@@ -60,8 +59,7 @@ void Tsp_frm::AddDishCommands(ListUse use) {
         if (Confirm(this, "是否删除")) DeleteDish(dm_, dish.Id());
     });
     AddCommand("新增打包商品", "goods", [this] {
-        Edit(Tdbsp_frm(dm_, NewItem(), Tdbsp_frm::Mode::Edit, this));
-        searched_.clear();
+        if (Edit(Tdbsp_frm(dm_, NewItem(), Tdbsp_frm::Mode::Edit, this))) searched_.clear();
     });
     use == ListUse::Pick ? Grid().OnActivate([this] { accept(); }) : SetDefaultCommand(modify);
 }
@@ -114,9 +112,10 @@ void Tsp_frm::AddTreeMenu() {
 }
 
 // The dialog's category picker can change the tree, however the dialog ends.
-void Tsp_frm::Edit(QDialog&& dialog) {
-    dialog.exec();
+bool Tsp_frm::Edit(Window&& dialog) {
+    const bool saved = dialog.ShowModal();
     ReloadTree();
+    return saved;
 }
 
 }  // namespace mensaro

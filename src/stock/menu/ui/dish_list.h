@@ -19,7 +19,7 @@ private:
     void AddMenuCommands();
     void AddDishSearch();
     void AddTreeMenu();
-    void Edit(QDialog&& dialog);
+    bool Edit(Window&& dialog);
 
     QString searched_;
 };

@@ -4,6 +4,14 @@
 #include "stock/menu/ui/dish_list.h"
 
 namespace mensaro {
+namespace {
+
+Columns FreeItemColumns() {
+    return {TextColumn("id", "序号"), TextColumn("sp_id", "商品序号"), NumberColumn("shuliang", "赠送数量"),
+            TextColumn("leixing", "赠送类型"), TextColumn("sp_mc", "商品名称")};
+}
+
+}  // namespace
 
 Tmfzs_frm::Tmfzs_frm(Tdm& dm, QWidget* parent) : Window("mfzs_frm", "赠送商品选择", parent) {
     AddSwitch(dm);
@@ -15,10 +23,7 @@ Tmfzs_frm::Tmfzs_frm(Tdm& dm, QWidget* parent) : Window("mfzs_frm", "赠送商�
     NumberEdit* quantity = form->AddNumber("edtshuliang", "赠送数量：", "1");
 
     auto* bar = Add(new CommandBar);
-    auto* grid = Add(new DataGrid("grid", {NumberColumn("id", "id"), NumberColumn("sp_id", "sp_id"),
-                                           NumberColumn("shuliang", "shuliang"),
-                                           TextColumn("leixing", "leixing"), TextColumn("sp_mc", "sp_mc")}),
-                     1);
+    auto* grid = Add(new DataGrid("grid", FreeItemColumns()), 1);
     const auto reload = [&dm, grid] { grid->SetRows(ListFreeItems(dm)); };
     bar->AddButton("新增", "add", [&dm, dish, quantity, kind, reload] {
         AddFreeItem(dm, {dish->Id(), quantity->Number(), kind->Text()});
