@@ -9,8 +9,10 @@ namespace {
 template <class ToWhole>
 double InSteps(double value, int decimals, ToWhole to_whole) {
     constexpr double kNoise = 1e6;  // a millionth of a step is noise: 2.675 is stored as 2.67499999999999982
+    constexpr double kMostExactSteps = 0x1p53;
     const double scale = std::pow(10.0, std::abs(decimals));
     const double steps = decimals >= 0 ? value * scale : value / scale;
+    if (std::abs(steps) >= kMostExactSteps) return value;  // scaling back would alter a long card number
     const double whole = to_whole(std::abs(steps) < 1e9 ? std::round(steps * kNoise) / kNoise : steps);
     return (decimals >= 0 ? whole / scale : whole * scale) + 0.0;  // adding zero turns -0 into 0
 }
