@@ -1,6 +1,7 @@
 #include "settings/navigation/ui/basic_settings_hub.h"
 #include "settings/navigation/ui/navigation_pages.h"
 #include "settings/navigation/ui/navigation_window.h"
+#include "stock/materials/ui/stocktaking_windows.h"
 #include "support/driver.h"
 
 namespace mensaro {
@@ -31,6 +32,21 @@ TEST_F(Navigation, EachModeHasItsPagesAndEveryTileItsCommandAndItsOwnIcon) {
         }
         Press(Qt::Key_Escape);
     }
+}
+
+TEST_F(Navigation, StocktakingWaitsUntilNoTableIsOpen) {
+    dm.commands[Command::Stocktaking].handler = [this](QWidget* parent, const Row&) {
+        return Tycl_kcpd_frm(dm, parent).ShowModal();
+    };
+    const int table = db.Insert("zy", {{"zhuangtai", "开单"}});
+    Open<Tdaohang_frm>(dm, Mode::BasicData);
+    SelectTab("原材料管理");
+    Click("原材料库存盘点");
+    ExpectMessage("当前有正在消费的台位，不能进行盘点");
+    db.Update("zy", table, {{"zhuangtai", "清理"}});
+    Click("原材料库存盘点");
+    EXPECT_EQ(TopName(), "ycl_kcpd_frm");
+    Press(Qt::Key_Escape);
 }
 
 TEST_F(Navigation, TheBasicSettingsHubEmbedsItsThreeLists) {

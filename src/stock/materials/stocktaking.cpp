@@ -69,6 +69,11 @@ Rows ListMaterialStock(Tdm& dm, const CategoryFilter& category, const QString& s
     return stock;
 }
 
+void RequireNoOpenTable(Tdm& dm) {
+    if (dm.db.Exists("select 1 from zy where zhuangtai = ?", {table_state::kOpen}))
+        throw Refusal("请在营业完毕后，在进行盘点。当前有正在消费的台位，不能进行盘点");
+}
+
 StocktakingSheet PrepareStocktaking(Tdm& dm) {
     const Transaction one_moment(dm.db, Transaction::Reading);
     return {SoldDishes(dm), MaterialsToCount(dm), LastId(dm, "xsc"), LastId(dm, "xsc_dbmx"),

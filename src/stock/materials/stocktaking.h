@@ -20,6 +20,8 @@ struct StocktakingSheet {
     int last_stocktaking = 0;
 };
 
+// The dishes of a table that is still eating would be counted as used before they are cooked.
+void RequireNoOpenTable(Tdm& dm);
 // Each count starts as the theoretical remainder.
 StocktakingSheet PrepareStocktaking(Tdm& dm);
 // Records the sheet, makes its counts the book stock and marks its order lines as counted. What was bought

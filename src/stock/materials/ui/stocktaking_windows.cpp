@@ -28,6 +28,7 @@ DataGrid* NewMaterialGrid(const Rows& materials, bool counting) {
 
 Tycl_kcpd_frm::Tycl_kcpd_frm(Tdm& dm, QWidget* parent)
     : FormDialog("ycl_kcpd_frm", "原材料库存盘点", parent) {
+    RequireNoOpenTable(dm);
     const StocktakingSheet sheet = PrepareStocktaking(dm);
     Add(NewLabel("理论消耗是按照某菜品所组成原材料的量统计的，实际剩余是现实剩余，可以按照实际的两修改。",
                  "hint"));
