@@ -1,3 +1,5 @@
+#include "members/cards/ic_reader.h"
+#include "members/cards/mifare_reader.h"
 #include "members/cards/ui/read_card.h"
 #include "members/cards/ui/reader_settings.h"
 #include "support/card_readers.h"

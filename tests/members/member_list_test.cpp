@@ -1,5 +1,8 @@
 #include "members/ui/member_list.h"
 
+#include <QDesktopServices>
+#include <QTextBrowser>
+
 #include "core/setting_rows.h"
 #include "members/accounts/ui/member_detail.h"
 #include "members/member_fixture.h"
@@ -54,6 +57,9 @@ TEST_F(MemberList, AddsAMemberFromACardWithPasswordAndPhotoAndChangesThem) {
     Click("修改");
     Type("dianhua", "13900001111");
     Screenshot("-modify");
+    Click("另存为");
+    ChooseFile(dm.Path("copy.jpg"));
+    EXPECT_EQ(QImage(dm.Path("copy.jpg")).size(), picture.size());
     Click("确定");
     EXPECT_EQ(Cells("dianhua").last(), "13900001111");
     EXPECT_TRUE(PasswordMatches("1234", Member(wang).Text("mm")));
@@ -76,6 +82,17 @@ TEST_F(MemberList, AddsAMemberFromACardWithPasswordAndPhotoAndChangesThem) {
     EXPECT_EQ(Count("MyOle"), 0);
     Click("删除");
     EXPECT_EQ(Cells("mingcheng"), QStringList({"张三", "李四"}));
+}
+
+TEST_F(MemberList, ACardThatMustBeReadIsIssuedByKeyboardAlone) {
+    InsertMifareCard(dm, "0000000000000042");
+    dm.ini.Write("option", "wrcard", true);
+    OpenList();
+    Click("新增");
+    Press(Qt::Key_Return);
+    TypeText("王五");
+    for (int presses = 0; presses < 20 && TopName() == "hy_add_frm"; ++presses) Press(Qt::Key_Return);
+    EXPECT_THAT(Last("hy"), HasFields(Row{{"cardno", "0000000000000042"}, {"mingcheng", "王五"}}));
 }
 
 TEST_F(MemberList, SearchesByCardButNeverByPassword) {
@@ -115,6 +132,8 @@ TEST_F(MemberList, TopsUpPrintsAndWarnsOfAFailedPrinterWithoutBookingTwice) {
     SetChecked("czprint", true);
     Type("czprintCount", "2");
     Screenshot();
+    Click("打印设计");
+    Press(Qt::Key_Escape);
     db.Update("hy", zhang, {{"ye", 60}});  // another till's checkout
     Click("确定");
     ExpectMessage("充值成功");
@@ -189,9 +208,12 @@ TEST_F(MemberList, CouponsChangeOnlyBehindTheOperationPassword) {
 
 TEST_F(MemberList, AddsABatchAndImportsASpreadsheet) {
     WriteFile(dm.Path("damaged.xls"), "no workbook");
-    WriteFile(dm.Path("members.xls"),
-              PackXls({{"姓名", "卡号", "手机"}, {"王五", "A1", 13912345678.0}, {"赵六", "A2", ""}}));
+    WriteFile(
+        dm.Path("members.xls"),
+        PackXls({{"姓名", "卡号", "手机"}, {"王五", "A1", 13912345678.0}, {"赵六", 555500001234567.0, ""}}));
     OpenList();
+    Type("search", "张三");
+    Press(Qt::Key_Return);
     Click("批量新增");
     Type("start", "01");
     Type("end", "03");
@@ -214,14 +236,14 @@ TEST_F(MemberList, AddsABatchAndImportsASpreadsheet) {
     Click("下一步");
     Screenshot("-preview");
     Click("下一步");
-    Choose("column1", "mingcheng");
+    Choose("column1", "会员姓名");
     Click("下一步");
-    ExpectMessage("cardno必须选择");
-    Choose("column2", "cardno");
-    Choose("column3", "cardno");
+    ExpectMessage("会员卡号必须选择");
+    Choose("column2", "会员卡号");
+    Choose("column3", "会员卡号");
     Click("下一步");
     ExpectMessage("不能选择相同的字段");
-    Choose("column3", "dianhua");
+    Choose("column3", "电话");
     Screenshot("-mapping");
     Click("下一步");
     Click("导入");
@@ -229,6 +251,7 @@ TEST_F(MemberList, AddsABatchAndImportsASpreadsheet) {
     Screenshot();
     Click("退出");
     EXPECT_EQ(Cells("dianhua").mid(5), QStringList({"13912345678", ""}));
+    EXPECT_EQ(Cells("cardno").last(), "555500001234567");
 }
 
 TEST_F(MemberList, HandsItsRowsToPrintExportAndTextMessages) {
@@ -240,7 +263,13 @@ TEST_F(MemberList, HandsItsRowsToPrintExportAndTextMessages) {
     OpenList();
     Other("短信群发");
     EXPECT_EQ(phones, "13800138000\n");
-    EXPECT_EQ(ReadFile(ExportMemberPhones(dm, Grid().ShownRows())), "13800138000\r\n");
+    QTextBrowser viewer;  // in place of the desktop's text editor
+    QDesktopServices::setUrlHandler("file", &viewer, "setSource");
+    Other("导出手机号");
+    QDesktopServices::unsetUrlHandler("file");
+    EXPECT_EQ(ReadFile(viewer.source().toLocalFile()), "13800138000\r\n");
+    Other("打印设计");
+    Press(Qt::Key_Escape);
     Click("导出");
     ChooseFile(dm.Path("会员.xls"));
     EXPECT_EQ(LastLog(), "导出了会员信息");

@@ -13,8 +13,7 @@ constexpr int kSuspended = 2;  // hy.sfyinchang
 Rows Listed(Tdm& dm, const Where& where) {
     return dm.db.OpenQuery(
         "select id, cardno, mingcheng, pinyin, cardkind, cardkindno, jifen, ye, DianZiQuan, overdraft, "
-        "bkriqi, "
-        "buyfirst, dianhua, dizhi, area, zyxm, sfyinchang from hy" +
+        "bkriqi, buyfirst, dianhua, dizhi, area, zyxm, sfyinchang from hy" +
             where.Sql() + " order by id",
         where.Parameters());
 }

@@ -39,11 +39,10 @@ void PrintReceipt(Tdm& dm, const TopUp& top_up, const Row& member) {
 }
 
 double AccumulatedCoupons(Tdm& dm, int member_id) {
-    return RoundTo(
-        dm.db
-            .Scalar("select sum(czmoney) from hychongmoney where hybianhao = ? and shuoming in (?, ?)",
-                    {member_id, movement_kind::kRebate, movement_kind::kCouponChange})
-            .Number());
+    const Value sum =
+        dm.db.Scalar("select sum(czmoney) from hychongmoney where hybianhao = ? and shuoming in (?, ?)",
+                     {member_id, movement_kind::kRebate, movement_kind::kCouponChange});
+    return RoundTo(sum.Number());
 }
 
 }  // namespace

@@ -60,8 +60,8 @@ void DeleteBonusBand(Tdm& dm, int id) {
 
 Rows ListTopUpRatios(Tdm& dm) {
     return dm.db.OpenQuery(
-        "select r.*, k.kaleixing from chongmoneybl r left join hycard k on k.id = r.cardkindno order by "
-        "r.id");
+        "select r.*, k.kaleixing from chongmoneybl r "
+        "left join hycard k on k.id = r.cardkindno order by r.id");
 }
 
 Rows CardKindsWithoutRatio(Tdm& dm) {

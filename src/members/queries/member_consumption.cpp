@@ -6,20 +6,16 @@ Rows ConsumptionBills(Tdm& dm, const DayRange& days, int member_id) {
     Where where;
     where.Add("b.djzt = ?", {BillState::Settled}).During("b.jssj", days);
     if (member_id != 0) where.Add("b.hy_id = ?", {member_id});
-    return dm.db.OpenQuery(
-        QString(
-            "select b.xs_id, b.union_id, b.zy_mingcheng, b.zbianhao, b.kssj, b.jssj, b.rs, b.bz, "
-            "b.ismiandan, b.xfjine, "
-            "b.ssjine, b.ysjine, b.yhjine, b.zfjine, b.zljine, b.yufjine, b.hy_mingcheng, b.hy_id, b.jifen, "
-            "b.canduan, "
-            "b.kdren, '已结账单' as zt, p.hy_cardno, p.xianjin - coalesce(b.zljine, 0) as gscc_xianjin, "
-            "p.xianjin, "
-            "p.daijinquan, p.daijinquanmz, p.yinhangka, p.kahao, p.chuzhika, p.fanquan, p.fapiao, p.jzriqi, "
-            "case when coalesce(p.portName, '') in ('', ?) then ? else p.portName end as port "
-            "from %1 b left join gscc p on p.id = b.gscc_id")
-                .arg(kBills) +
-            where.Sql() + " order by b.jssj desc, b.id desc",
-        Values{kHandheldTill, dm.Settings1.portName} + where.Parameters());
+    const QString select =
+        "select b.xs_id, b.union_id, b.zy_mingcheng, b.zbianhao, b.kssj, b.jssj, b.rs, b.bz, b.ismiandan, "
+        "b.xfjine, b.ssjine, b.ysjine, b.yhjine, b.zfjine, b.zljine, b.yufjine, "
+        "b.hy_mingcheng, b.hy_id, b.jifen, b.canduan, b.kdren, '已结账单' as zt, "
+        "p.hy_cardno, p.xianjin, p.xianjin - coalesce(b.zljine, 0) as gscc_xianjin, "
+        "p.daijinquan, p.daijinquanmz, p.yinhangka, p.kahao, p.chuzhika, p.fanquan, p.fapiao, p.jzriqi, "
+        "case when coalesce(p.portName, '') in ('', ?) then ? else p.portName end as port "
+        "from %1 b left join gscc p on p.id = b.gscc_id";
+    return dm.db.OpenQuery(select.arg(kBills) + where.Sql() + " order by b.jssj desc, b.id desc",
+                           Values{kHandheldTill, dm.Settings1.portName} + where.Parameters());
 }
 
 Rows ConsumptionGoods(Tdm& dm, const DayRange& days, int member_id) {

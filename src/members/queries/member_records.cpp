@@ -45,8 +45,8 @@ Rows BalanceTransferRecords(Tdm& dm, const MemberRecordFilter& filter) {
                        text);
     }
     return Records(dm,
-                   "select r.*, f.mingcheng as czfhymc, f.cardkind as czfkind, t.mingcheng as czthymc, "
-                   "t.cardkind as cztkind "
+                   "select r.*, f.mingcheng as czfhymc, f.cardkind as czfkind, "
+                   "t.mingcheng as czthymc, t.cardkind as cztkind "
                    "from changehymoney r left join hy f on f.id = r.fkhbh left join hy t on t.id = r.tkhbh",
                    where, filter.days);
 }

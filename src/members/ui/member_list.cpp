@@ -70,16 +70,15 @@ void Thy_frm::AddPickerButtons() {
 void Thy_frm::AddMaintenanceButtons() {
     auto* bar = AddAbove(new CommandBar);
     bar->AddButton("新增", "add", [this] { AddMember(); });
-    SetDefaultCommand(bar->AddButton("修改", "edit", OnMember([this](const Row& member) {
-                                         Thy_add_frm(dm_, member.Id(), this).ShowModal();
-                                     })));
+    const auto modify = [this](const Row& member) { Thy_add_frm(dm_, member.Id(), this).ShowModal(); };
+    SetDefaultCommand(bar->AddButton("修改", "edit", OnMember(modify)));
     bar->AddButton("删除", "delete", [this] {
         if (Grid().IsEmpty()) return;
         DeleteMember(dm_, Grid().Current()->Id());
         Grid().Remove(Grid().CurrentIndex());
     });
     bar->AddButton("批量新增", "users", [this] {
-        if (Thy_addbatch_frm(dm_, this).ShowModal()) Reload();
+        if (Thy_addbatch_frm(dm_, this).ShowModal()) ShowNewMembers();
     });
     bar->AddButton("导入", "import", [this] { Import(); });
     bar->AddButton("导出", "export", [this] {
@@ -94,21 +93,24 @@ void Thy_frm::AddMaintenanceButtons() {
 }
 
 void Thy_frm::AddCardCommands(QMenu* menu) {
-    AddAction(menu, "停用会员卡", OnMember([this](const Row& member) {
-                  RequireNotSuspended(member);
-                  Suspend(member, true);
-              }));
-    AddAction(menu, "补\\换卡", OnMember([this](const Row& member) {
-                  if (OwnerAgrees(this, member)) Tbuka_frm(dm_, member, this).ShowModal();
-              }));
-    AddAction(menu, "充值", OnMember([this](const Row& member) {
-                  RequireUsableCard(member);
-                  Thychongmoney_frm(dm_, member, this).ShowModal();
-              }));
-    AddAction(menu, "转账", OnMember([this](const Row& member) {
-                  if (OwnerAgrees(this, member) && Tcard_operate_frm(dm_, member, this).ShowModal()) Reload();
-              }));
-    AddAction(menu, "修改电子券余额", OnMember([this](const Row& member) { ChangeCoupons(member); }));
+    const auto add = [this, menu](const QString& text, RowAction action) {
+        AddAction(menu, text, OnMember(std::move(action)));
+    };
+    add("停用会员卡", [this](const Row& member) {
+        RequireNotSuspended(member);
+        Suspend(member, true);
+    });
+    add("补\\换卡", [this](const Row& member) {
+        if (OwnerAgrees(this, member)) Tbuka_frm(dm_, member, this).ShowModal();
+    });
+    add("充值", [this](const Row& member) {
+        RequireUsableCard(member);
+        Thychongmoney_frm(dm_, member, this).ShowModal();
+    });
+    add("转账", [this](const Row& member) {
+        if (OwnerAgrees(this, member) && Tcard_operate_frm(dm_, member, this).ShowModal()) Reload();
+    });
+    add("修改电子券余额", [this](const Row& member) { ChangeCoupons(member); });
 }
 
 void Thy_frm::AddListCommands(QMenu* menu) {
@@ -194,6 +196,12 @@ void Thy_frm::Import() {
     Th_hy_fenlei picker(dm_, this);
     if (!picker.ShowModal()) return;
     Tkh_dr_frm(dm_, picker.KindId(), this).ShowModal();
+    ShowNewMembers();
+}
+
+// An earlier search would hide them.
+void Thy_frm::ShowNewMembers() {
+    Grid().QuickFilter({});
     Reload();
 }
 

@@ -29,6 +29,7 @@ private:
     Action OnMember(RowAction action);
     void AddMember();
     void Import();
+    void ShowNewMembers();
     void Suspend(const Row& member, bool suspended);
     void ChangeCoupons(const Row& member);
     void SendSms(Command command);

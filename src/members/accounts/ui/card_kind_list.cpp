@@ -35,7 +35,7 @@ Thycard_add_frm::Thycard_add_frm(Tdm& dm, const Row& kind, QWidget* parent)
     auto* remainder =
         form.Add("不满一分时：", new RadioGroup("jifencz", PointRemainderRules(), Qt::Vertical));
     remainder->SetIndex(usual.jifencz);
-    form.Add({}, NewLabel("如100元积一分，消费180元时，三种方式分别积2分、1分和1.8分。", "hint"));
+    form.Add({}, NewLabel("如100元积一分，消费180元时：\n三种方式分别积2分、1分和1.8分。", "hint"));
     NumberEdit* discount = form.AddNumber("spdz", "商品折扣：", "1");
     form.Add({}, NewLabel("0.8表示八折，1表示不打折。", "hint"));
     NumberEdit* limit = form.AddNumber("xiaxian", "积分下限：");

@@ -56,11 +56,13 @@ Thy_add_frm::Thy_add_frm(Tdm& dm, int id, QWidget* parent)
       cardno_(NewEdit("cardno")),
       photo_(new MemberPhotoPanel(id == 0 ? MemberPhoto() : LoadMemberPhoto(dm, id),
                                   MemberPhotoPanel::Use::Edit)) {
-    QPushButton* read = NewReadCardButton(dm, "读卡", cardno_);
+    QLineEdit* name = NewEdit("mingcheng");
+    QPushButton* read = NewReadCardButton(dm, "读卡", cardno_, [name] { name->setFocus(); });
+    const bool must_read = CardNumbersMustBeRead(dm) && CardReaderOn(dm);
     cardno_->setMinimumWidth(kCardNumberWidth);
-    read->setFocusPolicy(Qt::ClickFocus);
+    if (!must_read) read->setFocusPolicy(Qt::ClickFocus);
     form_->Required(form_->Add(MemberLabel(dm, "cardno"), SideBySide({{cardno_, 1}, read})));
-    QLineEdit* name = form_->Required(form_->AddText("mingcheng", MemberLabel(dm, "mingcheng")));
+    form_->Required(form_->Add(MemberLabel(dm, "mingcheng"), name));
     AddDataFields();
     form_->AddNumber("DianZiQuan", "电子券余额：");
     form_->AddCheck("AutoUpdateCardKind", "是否自动升级");
@@ -68,10 +70,13 @@ Thy_add_frm::Thy_add_frm(Tdm& dm, int id, QWidget* parent)
     OnAccept([this] { Save(); });
 
     cardno_->setReadOnly(id != 0 || CardNumbersMustBeRead(dm));
-    (cardno_->isReadOnly() ? name : cardno_)->setFocus();
-    if (id == 0) return;
-    read->hide();
-    ShowMember(GetMember(dm, id));
+    if (id != 0) {
+        read->hide();
+        ShowMember(GetMember(dm, id));
+        name->setFocus();
+    } else if (must_read) {
+        read->setFocus();
+    }
 }
 
 void Thy_add_frm::ShowMember(const Row& member) {

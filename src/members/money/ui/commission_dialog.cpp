@@ -6,6 +6,8 @@
 namespace mensaro {
 namespace {
 
+constexpr int kGap = 20;
+
 NumberEdit* NewRateEdit(const QString& name, double value) {
     auto* edit = new NumberEdit(name);
     edit->SetNumber(value);
@@ -15,7 +17,11 @@ NumberEdit* NewRateEdit(const QString& name, double value) {
 }
 
 QWidget* Sentence(const QString& before, NumberEdit* edit, const QString& unit, QWidget* first = nullptr) {
-    return SideBySide({{first ? first : new QWidget, 1}, NewLabel(before), edit, NewLabel(unit)});
+    QLabel* words = NewLabel(before);
+    QLabel* after = NewLabel(unit);
+    words->setIndent(kGap);
+    after->setMinimumWidth(kGap);  // lines the edits up, whatever their units
+    return SideBySide({{first ? first : new QWidget, 1}, words, edit, after});
 }
 
 }  // namespace

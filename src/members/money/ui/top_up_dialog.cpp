@@ -22,12 +22,13 @@ MemberMovementDialog::MemberMovementDialog(Tdm& dm, const Row& member, const QSt
     Add(NewMemberSummary(dm, member));
 }
 
-void MemberMovementDialog::AddMovementFields(const QString& date_label, const QString& employee_label) {
+QWidget* MemberMovementDialog::AddMovementFields(const QString& date_label, const QString& employee_label) {
     Form& form = Fields();
     form.AddWide("备注说明：", NewEdit("bz"));
     form.Add(date_label, NewDateTimeEdit("riqi", dm_.Now()));
     auto* employee = form.Add(employee_label, FillEmployeeCombo(dm_, new ChoiceBox("zyid")));
     employee->setCurrentIndex(std::max(0, employee->findData(member_.Int("zyid"))));
+    return employee;
 }
 
 MemberMovement MemberMovementDialog::Movement() {
@@ -48,7 +49,7 @@ Thychongmoney_frm::Thychongmoney_frm(Tdm& dm, const Row& member, QWidget* parent
     QCheckBox* by_hand = NewCheckBox("by_hand", "手动修改");
     form.Add("充值金额：", SideBySide({{credited_, 1}, by_hand}));
     rule_ = form.AddWide("优惠说明：", Named("shuoming", NewLabel({}, "value")));
-    AddMovementFields("充值日期：", "会籍顾问：");
+    form.Required(AddMovementFields("充值日期：", "会籍顾问："));
     commission_ = form.AddValue("edtygtc", "职员提成：");
     AddPrintOptions();
     form.AddHint(kEmployeeHint);
@@ -62,9 +63,8 @@ Thychongmoney_frm::Thychongmoney_frm(Tdm& dm, const Row& member, QWidget* parent
         credited_->setReadOnly(!on);
         on ? credited_->setFocus() : Calculate();
     });
-    AddButton(
-        "打印设计", [this] { DesignReport(dm_, TopUpReceipt(dm_, Entered(), member_), this); }, "design")
-        ->setFocusPolicy(Qt::ClickFocus);
+    const auto design = [this] { DesignReport(dm_, TopUpReceipt(dm_, Entered(), member_), this); };
+    AddButton("打印设计", design, "design")->setFocusPolicy(Qt::ClickFocus);
     OnAccept([this] { ShowOutcome(this, TopUpMember(dm_, Entered()), "充值成功"); });
 }
 

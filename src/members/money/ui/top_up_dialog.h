@@ -13,7 +13,8 @@ protected:
     MemberMovementDialog(Tdm& dm, const Row& member, const QString& name, const QString& caption,
                          QWidget* parent);
 
-    void AddMovementFields(const QString& date_label, const QString& employee_label);
+    // Returns the choice of the employee.
+    QWidget* AddMovementFields(const QString& date_label, const QString& employee_label);
     MemberMovement Movement();
 
     Tdm& dm_;
