@@ -9,12 +9,12 @@ bool IsKeyword(const QString& word) {
     static const QStringList kKeywords =
         QString(
             "add all alter analyze and as asc begin between bigint blob boolean by bytea case cast char "
-            "check "
-            "coalesce column commit conflict constraint count create cross default delete desc distinct do "
+            "check coalesce column commit conflict constraint count create cross "
+            "default delete desc distinct do "
             "double drop else end except exists false float foreign from full group having if in index inner "
             "insert int integer intersect into is join key left like limit max min not null numeric offset "
-            "on "
-            "or order outer pragma precision primary real references rename replace returning right rollback "
+            "on or order outer pragma precision primary "
+            "real references rename replace returning right rollback "
             "select set sum table text then timestamp to transaction trigger true truncate union unique "
             "update using vacuum values varchar view when where with")
             .split(' ');

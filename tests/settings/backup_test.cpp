@@ -75,6 +75,18 @@ TEST_P(Backup, ABadFileOrAnotherTillLeavesTheShopUntouched) {
     EXPECT_EQ(Count("sp"), 1);
 }
 
+TEST_P(Backup, HoldsOneMomentWhileAnotherTillGoesOnSelling) {
+    Database other(db.Address());
+    const auto sell = [&] { other.Insert("xsc", {{"xs_id", other.Insert("xs", {{"kssj", now}})}}); };
+    sell();
+    const QString folder = BackUpDatabase(dm, "bak", [&](qint64, qint64) { sell(); });
+    EXPECT_GT(Count("xs"), 1);
+
+    Database backup({.name = folder + "/sqlkavrel.dat", .read_only = true});
+    for (const QString table : {"xs", "xsc"})
+        EXPECT_EQ(backup.Scalar("select count(*) from " + table).Int(), 1);
+}
+
 class FileBackup : public WindowTest {};
 
 TEST_F(FileBackup, ReportsComeBackFromAnArchiveOfSeveralParts) {

@@ -70,8 +70,10 @@ TEST_P(Options, PrintSettingsApplyAtOnceAndKeepAnotherTillsPrinters) {
     Screenshot();
     Click("确定");
     EXPECT_EQ(dm.ini.ReadString("PrintSet", "HuLueFenLei"), "川菜;粤菜;");
-    Click("后厨打印设计");
-    Press(Qt::Key_Escape);
+    for (const char* design : {"后厨打印设计", "退菜打印设计"}) {
+        Click(design);
+        Press(Qt::Key_Escape);
+    }
     Click("保存");
 
     EXPECT_EQ(Texts(All("spfl"), "dyj"), QStringList({"", "二楼吧台", "热菜", ""}));

@@ -17,11 +17,8 @@ Columns EmployeeColumns() {
 }  // namespace
 
 Tyg_frm::Tyg_frm(Tdm& dm, QWidget* parent) : ListWindow(dm, "yg_frm", "员工信息", EmployeeColumns(), parent) {
-    AddCommand("新增", "add", [this, &dm] {
-        Tyg_cz_frm(
-            dm, {}, [this] { Reload(); }, this)
-            .ShowModal();
-    });
+    const auto reload = [this] { Reload(); };
+    AddCommand("新增", "add", [this, &dm, reload] { Tyg_cz_frm(dm, {}, reload, this).ShowModal(); });
     SetDefaultCommand(AddRowCommand("修改", "edit", [this, &dm](const Row& employee) {
         dm.Require(Right::ModifyEmployee);
         Tyg_cz_frm(dm, employee, {}, this).ShowModal();

@@ -11,6 +11,7 @@ namespace mensaro {
 namespace {
 
 constexpr int kLongestPath = 4096;
+constexpr int kButtonWidth = 88;
 constexpr char kOutcomeTitle[] = "系统提示";
 constexpr char kZipFilter[] = "zip (*.zip)";
 
@@ -42,7 +43,9 @@ public:
                 ShowMessage(this, refusal.Text(), "提示信息");
             }
         }));
-        QList<Stretched> line = {nullptr, button_, NewButton("取消", {}, [this] { window()->close(); })};
+        QPushButton* cancel = NewButton("取消", {}, [this] { window()->close(); });
+        for (QPushButton* button : {button_, cancel}) button->setMinimumWidth(kButtonWidth);
+        QList<Stretched> line = {nullptr, button_, cancel};
         if (option) line.prepend(option);
         layout_->addWidget(SideBySide(line));
     }

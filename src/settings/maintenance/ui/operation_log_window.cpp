@@ -39,8 +39,8 @@ Trecord_frm::Trecord_frm(Tdm& dm, QWidget* parent)
     AddDateRange(DayRange::Day(dm.Today()));
     AddPresets();
     OnQuery([this] { Query(); });
-    AddButton(
-        "清除", [this] { ClearShown(); }, "delete");
+    const auto clear = [this] { ClearShown(); };
+    AddButton("清除", clear, "delete");
     AddExport();
     AddButton("关闭", [this] { reject(); });
     AddPage({}, grid_, SideBySide({NewDayTree(), {grid_, 1}}));

@@ -22,10 +22,10 @@ Thtdy_frm::Thtdy_frm(Tdm& dm, QWidget* parent)
                               Titled("退菜删除打印", ReturnOptions()), Titled("前台", ReceiptOptions())});
     Add(SideBySide({{left, 1}, right}), 1);
 
-    AddButton(
-        "后厨打印设计", [this] { DesignKitchenReport(dm_, this); }, "design");
-    AddButton(
-        "退菜打印设计", [this] { DesignReturnReport(dm_, this); }, "design");
+    const auto design_kitchen_ticket = [this] { DesignKitchenReport(dm_, this); };
+    const auto design_return_ticket = [this] { DesignReturnReport(dm_, this); };
+    AddButton("后厨打印设计", design_kitchen_ticket, "design");
+    AddButton("退菜打印设计", design_return_ticket, "design");
     const auto save = [this] {
         SavePrintSettings(dm_, categories_->Categories(), settings_.Stored(),
                           settings_.AppliedTo(settings_.Stored()));

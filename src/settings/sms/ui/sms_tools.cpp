@@ -44,7 +44,7 @@ TSMSFORM::TSMSFORM(Tdm& dm, const QStringList& PhoneList, QWidget* parent)
       status_(Add(NewLabel("1、点系统设置，设置端口和中心号码；2、 点击 “初始化” 进行连接 3、输入“发送内容”  "
                            "4、“发送 短信”  进行短信发送。",
                            "hint"))) {
-    static_cast<QBoxLayout*>(layout())->insertWidget(0, state_);
+    AddAbove(state_);
     QPlainTextEdit* received = NewMemo("received");
     received->setReadOnly(true);
     static_cast<QBoxLayout*>(right_side_->layout())->addWidget(Titled("接收到的消息", received), 1);
