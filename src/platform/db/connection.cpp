@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QUuid>
@@ -19,6 +20,19 @@ constexpr char kServerOptions[] =
 [[noreturn]] void Fail(const QSqlError& error) {
     const QString text = error.databaseText().trimmed();
     throw DatabaseError("数据库错误：" + (text.isEmpty() ? error.text() : text));
+}
+
+// A server that ends the session says why before the connection closes: it shuts down, or the till stalled
+// inside a transaction.
+bool EndsTheSession(const QSqlError& error) {
+    return error.nativeErrorCode().startsWith("57P") || error.nativeErrorCode() == "25P03";
+}
+
+[[noreturn]] void Fail(const QSqlQuery& query) {
+    const QSqlError error = query.lastError();
+    if (query.driver()->isOpen() && !EndsTheSession(error)) Fail(error);
+    const QString advice = "与数据库服务器的连接已经断开，请检查服务器和网络，然后重新启动程序\n";
+    throw DatabaseError((advice + error.databaseText()).trimmed());
 }
 
 }  // namespace
@@ -89,7 +103,7 @@ QSqlQuery& Database::Connection::Prepared(const QString& sql) {
     if (const auto found = statements_.find(sql); found != statements_.end()) return found->second;
     QSqlQuery query(handle_);
     query.setForwardOnly(true);
-    if (!query.prepare(sql)) Fail(query.lastError());
+    if (!query.prepare(sql)) Fail(query);
     if (statements_.size() >= kMostStatements) statements_.clear();
     return statements_.emplace(sql, std::move(query)).first->second;
 }
@@ -99,7 +113,7 @@ int Database::Connection::Run(const QString& sql, const Values& values,
     QSqlQuery& query = Prepared(sql);
     const auto finish = qScopeGuard([&] { query.finish(); });  // an open result would hold SQLite's read lock
     for (int i = 0; i < values.size(); ++i) query.bindValue(i, values[i].Bound());
-    if (!query.exec()) Fail(query.lastError());
+    if (!query.exec()) Fail(query);
     if (!query.isSelect()) return query.numRowsAffected();
 
     QStringList names;
@@ -113,15 +127,16 @@ int Database::Connection::Run(const QString& sql, const Values& values,
         for (int i = 0; i < names.size(); ++i) row << Value::FromVariant(query.value(i));
         if (visit) visit(Row::FromLists(names, std::move(row)));
     }
-    if (query.lastError().isValid()) Fail(query.lastError());
+    if (query.lastError().isValid()) Fail(query);
     return 0;
 }
 
 void Database::Connection::RunOnce(const QString& sql) {
     QSqlQuery query(handle_);
+    if (!query.exec(sql)) Fail(query);  // on a lost connection it fails without setting an error
     // Of several statements in one text, each has a result of its own, and any may be the failure.
-    for (bool more = query.exec(sql); more;) more = query.nextResult();
-    if (query.lastError().isValid()) Fail(query.lastError());
+    while (query.nextResult()) continue;
+    if (query.lastError().isValid()) Fail(query);
 }
 
 }  // namespace mensaro
