@@ -125,6 +125,7 @@ TEST_F(MemberList, SuspendsAndResumesACard) {
 TEST_F(MemberList, TopsUpPrintsAndWarnsOfAFailedPrinterWithoutBookingTwice) {
     SaveBonusBand(dm, 0, {"A", 100, 199, 20});
     dm.Settings1.qiantaiPrint = "前台";
+    db.Update("hy", zhang, {{"cardno", "0000000000008001"}});
     OpenList();
     Other("充值");
     Type("sfmoney", "150");
@@ -138,7 +139,7 @@ TEST_F(MemberList, TopsUpPrintsAndWarnsOfAFailedPrinterWithoutBookingTwice) {
     Click("确定");
     ExpectMessage("充值成功");
     EXPECT_EQ(printers.jobs.at(0).copies, 2);
-    EXPECT_THAT(printers.jobs[0].Text(), Has("230.00"));
+    EXPECT_THAT(printers.jobs[0].Text(), testing::AllOf(Has("会员卡号 0000000000008001"), Has("230.00")));
     printers.jobs[0].Screenshot();
 
     printers.broken << "前台";
