@@ -1,3 +1,4 @@
+#include "support/paying.h"
 #include "support/restaurant.h"
 #include "tableservice/bills/merged_bills.h"
 #include "tableservice/bills/party.h"
@@ -107,6 +108,17 @@ TEST_P(TableOperations, ADepartedBillAlwaysKeepsATableToBeSettledFrom) {
     SplitBill(dm, 3, {bills[1]});
     EXPECT_EQ(At(table1).hbzdh, newcomers);
     EXPECT_REFUSED(LeaveTable(dm, At(table3), ""), "最后一个台位");
+}
+
+TEST_P(TableOperations, AReversalSeatsOnlyTheLastPartyOfATable) {
+    const QList<int> bills = SeatThree();
+    LeaveTable(dm, At(table2), "");
+    ChangeTable(dm, At(table1), table2);
+    PayBill(dm, bills[0]);
+    ReverseCheckoutOf(dm, bills[0]);
+    EXPECT_EQ(At(table2).zdh, bills[0]);
+    LeaveTable(dm, At(table3), "");
+    EXPECT_REFUSED(LeaveTable(dm, At(table2), ""), "这是账单的最后一个台位");
 }
 
 TEST_P(TableOperations, OnlyAnOpeningWithoutDishesOrDepositCanBeCancelled) {

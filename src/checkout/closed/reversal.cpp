@@ -1,5 +1,7 @@
 #include "checkout/closed/reversal.h"
 
+#include <QSet>
+
 #include "core/logs.h"
 
 namespace mensaro {
@@ -26,10 +28,15 @@ void Reopen(Tdm& dm, WholeBill bill, BillState state) {
     RequireReversible(dm, bill, state);
     RequireFreeTables(dm, bill);
     if (bill.IsMerged()) dm.db.Update("union", bill.Id(), {{"djzt", BillState::Open}});
-    for (const Row& xs :
-         dm.db.OpenQuery("select * from xs where " + bill.Members() + " order by id", {bill.Id()})) {
-        dm.db.Update("xs", xs.Id(),
-                     {{"djzt", BillState::Open}, {"gscc_id", -xs.Int("gscc_id")}, {"jssj", UnsetTime()}});
+    // Parties of one merged bill may have had a table in turn. It goes to the last; the others stay departed.
+    Rows parties = dm.db.OpenQuery("select * from xs where " + bill.Members() + " order by jssj desc, id desc", {bill.Id()});
+    std::ranges::stable_partition(parties, [](const Row& xs) { return !IsSet(xs.Time("jssj")); });
+    QSet<int> seated;
+    for (const Row& xs : parties) {
+        dm.db.Update("xs", xs.Id(), {{"djzt", BillState::Open}, {"gscc_id", -xs.Int("gscc_id")}});
+        if (seated.contains(xs.Int("zy_id"))) continue;
+        seated << xs.Int("zy_id");
+        dm.db.Update("xs", xs.Id(), {{"jssj", UnsetTime()}});
         dm.db.Update("zy", xs.Int("zy_id"),
                      {{"zhuangtai", table_state::kOpen},
                       {"kssj", xs["kssj"]},
