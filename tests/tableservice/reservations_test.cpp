@@ -1,3 +1,4 @@
+#include "support/paying.h"
 #include "support/restaurant.h"
 #include "tableservice/bills/table_changes.h"
 #include "tableservice/reservations/arrival.h"
@@ -79,6 +80,17 @@ TEST_P(Reservations, EditingKeepsTheHandoverMarkAndNeverRevivesOne) {
     CancelReservation(dm, edited.id);
     EXPECT_EQ(Last("khyd").Text("ydzt"), "预订抵达");
     EXPECT_REFUSED(SeatReservation(dm, edited.id, {}, warehouse), "该预订已经失效");
+}
+
+TEST_P(Reservations, ADepositThatMovesOrIsPaidLaterIsHandedOverOnce) {
+    Reservation edited = LoadReservation(dm, SaveReservation(dm, Dinner({Table(table1, 100), Table(table2)})));
+    EXPECT_EQ(HandOverShift(dm).Number("zje"), 100);
+    edited.tables = {Table(table3, 100), Table(table2)};
+    SaveReservation(dm, edited);
+    EXPECT_EQ(HandOverShift(dm).Number("zje"), 0);
+    edited.tables = {Table(table3, 100), Table(table2, 30)};
+    SaveReservation(dm, edited);
+    EXPECT_EQ(HandOverShift(dm).Number("zje"), 30);
 }
 
 TEST_P(Reservations, ExpireByTheServersClock) {

@@ -13,18 +13,32 @@ QString TableCodes(const Reservation& reservation) {
     return Texts(reservation.tables, "zy_mingcheng").join(',');
 }
 
-// Returns the handovers that have counted the deposits, by table.
-QHash<int, Value> RemoveStoredDetails(Tdm& dm, int id) {
-    if (!IsPending(dm.db.Get("khyd", id))) throw Refusal("只有有效的预订可以修改");
+// The handovers that have counted the deposits, by table. A counted deposit keeps its mark, also where it moves
+// to another table; one that is paid after the handover has none.
+QHash<int, Value> CountedDeposits(Tdm& dm, const Reservation& reservation) {
+    const Rows counted = dm.db.OpenQuery(
+        "select zy_id, ydjine, isUpload from khydtw where khyd_id = ? and isUpload > 0 and ydjine > 0 order by id", {reservation.id});
     QHash<int, Value> handovers;
-    for (const Row& table : dm.db.OpenQuery("select zy_id, isUpload from khydtw where khyd_id = ?", {id})) {
-        handovers[table.Int("zy_id")] = table["isUpload"];
+    for (const Row& table : counted) handovers[table.Int("zy_id")] = table["isUpload"];
+    double moved = Sum(counted, "ydjine");
+    for (const Row& table : reservation.tables) {
+        if (handovers.contains(table.Int("zy_id"))) moved -= table.Number("ydjine");
     }
+    for (const Row& table : reservation.tables) {
+        const double deposit = RoundTo(table.Number("ydjine"));
+        if (handovers.contains(table.Int("zy_id")) || deposit <= 0 || deposit > RoundTo(moved)) continue;
+        handovers[table.Int("zy_id")] = counted.last()["isUpload"];
+        moved -= deposit;
+    }
+    return handovers;
+}
+
+void RemoveStoredDetails(Tdm& dm, int id) {
+    if (!IsPending(dm.db.Get("khyd", id))) throw Refusal("只有有效的预订可以修改");
     dm.db.ExecSql("delete from khydsp_dbmx where khydsp_id in (select id from khydsp where khyd_id = ?)",
                   {id});
     dm.db.ExecSql("delete from khydsp where khyd_id = ?", {id});
     dm.db.ExecSql("delete from khydtw where khyd_id = ?", {id});
-    return handovers;
 }
 
 void WriteTables(Tdm& dm, int id, const Reservation& reservation, const QHash<int, Value>& handovers) {
@@ -139,8 +153,8 @@ int SaveReservation(Tdm& dm, const Reservation& reservation) {
     const ReservationSpan& span = reservation.span;
 
     Transaction transaction(dm.db);
-    const QHash<int, Value> handovers =
-        reservation.id != 0 ? RemoveStoredDetails(dm, reservation.id) : QHash<int, Value>();
+    const QHash<int, Value> handovers = CountedDeposits(dm, reservation);
+    if (reservation.id != 0) RemoveStoredDetails(dm, reservation.id);
     const int id = dm.db.Save("khyd", reservation.id,
                               reservation.customer.With({{"zy_mingcheng", TableCodes(reservation)},
                                                          {"hy_id", 0},
