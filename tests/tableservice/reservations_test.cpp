@@ -83,7 +83,8 @@ TEST_P(Reservations, EditingKeepsTheHandoverMarkAndNeverRevivesOne) {
 }
 
 TEST_P(Reservations, ADepositThatMovesOrIsPaidLaterIsHandedOverOnce) {
-    Reservation edited = LoadReservation(dm, SaveReservation(dm, Dinner({Table(table1, 100), Table(table2)})));
+    Reservation edited =
+        LoadReservation(dm, SaveReservation(dm, Dinner({Table(table1, 100), Table(table2)})));
     EXPECT_EQ(HandOverShift(dm).Number("zje"), 100);
     edited.tables = {Table(table3, 100), Table(table2)};
     SaveReservation(dm, edited);

@@ -29,7 +29,8 @@ void Reopen(Tdm& dm, WholeBill bill, BillState state) {
     RequireFreeTables(dm, bill);
     if (bill.IsMerged()) dm.db.Update("union", bill.Id(), {{"djzt", BillState::Open}});
     // Parties of one merged bill may have had a table in turn. It goes to the last; the others stay departed.
-    Rows parties = dm.db.OpenQuery("select * from xs where " + bill.Members() + " order by jssj desc, id desc", {bill.Id()});
+    Rows parties = dm.db.OpenQuery(
+        "select * from xs where " + bill.Members() + " order by jssj desc, id desc", {bill.Id()});
     std::ranges::stable_partition(parties, [](const Row& xs) { return !IsSet(xs.Time("jssj")); });
     QSet<int> seated;
     for (const Row& xs : parties) {

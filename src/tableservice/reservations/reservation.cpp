@@ -13,11 +13,13 @@ QString TableCodes(const Reservation& reservation) {
     return Texts(reservation.tables, "zy_mingcheng").join(',');
 }
 
-// The handovers that have counted the deposits, by table. A counted deposit keeps its mark, also where it moves
-// to another table; one that is paid after the handover has none.
+// The handovers that have counted the deposits, by table. A counted deposit keeps its mark, also where it
+// moves to another table; one that is paid after the handover has none.
 QHash<int, Value> CountedDeposits(Tdm& dm, const Reservation& reservation) {
     const Rows counted = dm.db.OpenQuery(
-        "select zy_id, ydjine, isUpload from khydtw where khyd_id = ? and isUpload > 0 and ydjine > 0 order by id", {reservation.id});
+        "select zy_id, ydjine, isUpload from khydtw where khyd_id = ? and isUpload > 0 and ydjine > 0 order "
+        "by id",
+        {reservation.id});
     QHash<int, Value> handovers;
     for (const Row& table : counted) handovers[table.Int("zy_id")] = table["isUpload"];
     double moved = Sum(counted, "ydjine");
