@@ -19,7 +19,13 @@
 #include "members/queries/ui/consumption_window.h"
 #include "members/ui/member_hub.h"
 #include "members/ui/member_list.h"
+#include "reports/bills/ui/bill_query_windows.h"
+#include "reports/guests/ui/guest_windows.h"
+#include "reports/sales/ui/sales_windows.h"
+#include "reports/staff/ui/commission_window.h"
 #include "reports/staff/ui/employee_list.h"
+#include "reports/takings/ui/takings_windows.h"
+#include "reports/templates/ui/template_set_dialog.h"
 #include "settings/dictionaries/ui/dictionaries_window.h"
 #include "settings/maintenance/ui/backup_window.h"
 #include "settings/maintenance/ui/clearing_commands.h"
@@ -163,6 +169,25 @@ void BindCheckout(Binder bind) {
 
 void BindReports(Binder bind) {
     bind.Show<Tyg_frm>(Command::Employees, Right::Employees);
+    bind.Show<Tygtc_ck_frm>(Command::Commissions, Right::Commissions);
+    bind.Show<Tdqzd_frm>(Command::OpenBills, Right::OpenBills);
+    bind.Show<Tck_xxzd_frm>(Command::BillQuery, Right::BillQuery);
+    bind.Show<Tck_sydzd_frm>(Command::BillsByTill, Right::BillsByTill);
+    bind.Show<Tck_yysr_frm>(Command::Revenue, Right::Revenue);
+    bind.Show<Tcp_xftj_frm>(Command::DishSales, Right::DishSales);
+    bind.Show<Tck_jhxs_frm>(Command::PurchasesAndSales, Right::PurchasesAndSales);
+    bind.Show<Tck_spml_frm>(Command::SalesDetail, Right::SalesDetail);
+    bind.Show<Tzs_cp_frm>(Command::GivenDishes, Right::GivenDishes);
+    bind.Show<Ttc_cp_frm>(Command::ReturnedDishes, Right::ReturnedDishes);
+    bind.Show<Tcs_cp_frm>(Command::ChefDishes, Right::None);
+    bind.Show<Tck_rs_frm>(Command::GuestsByHour, Right::GuestsByHour);
+    bind.Show<Tck_rsts_frm>(Command::GuestsByDay, Right::GuestsByDay);
+    bind.Show<Ttw_sytj_frm>(Command::TableUse, Right::TableUse);
+    bind.Show<Tzyzt_frm>(Command::TableStates, Right::TableStates);
+    bind.Show<Ttw_ydtj_frm>(Command::ComingReservations, Right::ComingReservations);
+    bind.Show<TZongHeTongJi_frm>(Command::OverallStatistics, Right::None);
+    bind.Show<TYingYeTongJi_frm>(Command::BusinessStatistics, Right::None);
+    bind.Show<Trpt_template_frm>(Command::TemplateSets, Right::TemplateSets);
 }
 
 void BindDictionaries(Binder bind) {
