@@ -25,8 +25,9 @@ TEST_F(MainWindow, TakesAPartyFromTheDoorToTheKitchenByKeyboardAlone) {
     TypeText("101\n4x\n");
     Screenshot();
     Press(Qt::Key_Return);
-    TypeText("gbjd\npj\t");
-    Type("shuliang", "3\n");
+    TypeText("gbjd\npj");
+    Press(Qt::Key_Tab);
+    TypeText("3\n");
     Screenshot();
     Press(Qt::Key_Return, Qt::ControlModifier);
 
@@ -147,6 +148,32 @@ TEST_F(MainWindow, FollowsARenamedCategoryAndTestsRights) {
     Click("翻台统计");
     ExpectMessage("您没有操作该功能的权限");
     EXPECT_TRUE(Find<QLineEdit>("sEdit1").isReadOnly());
+}
+
+TEST_F(MainWindow, AnAnswerInALockedQuickBoxDoesNotBlockTheKeys) {
+    till.Deny({Right::QuickOrder});
+    Send(OpenMain(), "z\r\n");
+    WaitUntil([&] { return !Text("sEdit1").isEmpty(); });
+    ClickTile(1);
+    Press(Qt::Key_F1);
+    EXPECT_EQ(Text("lbltwbh"), "002");
+}
+
+TEST_F(MainWindow, TheHubOpensItsWindows) {
+    OpenMain();
+    for (int i = 0; i < 9 && !Find("预订管理").hasFocus(); ++i) Press(Qt::Key_Tab);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(TopName(), "khyd_frm");
+    Press(Qt::Key_Escape);
+    Press(Qt::Key_F10);
+    EXPECT_EQ(TopName(), "waiMai_frm");
+    Press(Qt::Key_Escape);
+    for (const auto& [item, window] : {std::pair("合并帐单", "hbzd_frm"), {"拆分帐单", "cfzd_frm"}}) {
+        Click("帐单管理");
+        ChooseMenu(item);
+        EXPECT_EQ(TopName(), window);
+        Press(Qt::Key_Escape);
+    }
 }
 
 TEST_F(MainWindow, ASecondTillSeesTheChangeAndTheNotice) {

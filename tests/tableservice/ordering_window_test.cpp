@@ -110,6 +110,25 @@ TEST_F(OrderingWindow, FindsAWarehouseAndADishAddedDuringTheRun) {
     EXPECT_EQ(Cells("mingcheng", "dishes"), QStringList({"拍黄瓜", "皮蛋豆腐"}));
 }
 
+TEST_F(OrderingWindow, NeitherARefusalNorTheLastVisitGetsInTheWayOfTyping) {
+    LimitToday(fish, 0);
+    StartOrdering();
+    ClickItem("tree", "02-凉菜");
+    Press(Qt::Key_Escape);
+    Press(Qt::Key_F2);
+    TypeText("qzly\n");
+    ExpectMessage("清蒸鲈鱼已经沽清");
+    TypeText("gbjd\nsrtc");
+    EXPECT_EQ(Cells("sp_mingcheng", "visit"), QStringList{"宫保鸡丁"});
+
+    for (int i = 0; i < 8; ++i) Press(Qt::Key_Tab);  // to "商品明细"
+    Press(Qt::Key_Return);
+    EXPECT_EQ(TopName(), "dbsp_ckxx_frm");
+    Press(Qt::Key_Escape);
+    Click("清空");
+    EXPECT_EQ(Count("xsc"), 0);
+}
+
 TEST_F(OrderingWindow, WorksByFinger) {
     dm.ScreenCMP = true;
     const int steamed = db.Insert("spfl", {{"mingcheng", "蒸菜"}, {"pid", hot}});

@@ -146,6 +146,17 @@ TEST_F(TableOperationWindows, ADueReservationIsOpenedFromTheMapAndServedLater) {
     Press(Qt::Key_Escape);
 
     DoubleClickTile(3);
+    Click("修改预订");
+    Click("新增预订商品");
+    TypeText("phg\n");
+    DoubleClickItem("menu", "拍黄瓜");
+    Click("确定");
+    ClickItem("dishes_chosen", "拍黄瓜");
+    Click("删除预订商品");
+    Answer("是否确定删除？", true);
+    EditCell("tables_chosen", 0, "rs", "6");
+    Click("确定");
+    EXPECT_EQ(Cells("rs", "seating"), QStringList{"6"});
     Click("确定");
     TableMenu(3, "预订菜品");
     ClickItem("lines", "双人套餐");

@@ -45,11 +45,12 @@ TEST_P(Takeaway, ASaleIsTakenByKeyboardPaidAndPrinted) {
     Screenshot();
     TypeText("pj\n2\nphg\n\ngb\n\n");
     Press(Qt::Key_Escape);
-    Click("菜品备注");
+    for (int i = 0; i < 5; ++i) Press(Qt::Key_Tab);  // to "菜品备注"
+    Press(Qt::Key_Return);
     Choose("beizhu", "不要辣");
     Screenshot();
     Click("确定");
-    Click("修改菜品");
+    DoubleClickItem("lines", "宫保鸡丁");
     Type("shuliang", "-1");
     Click("确定");
     ExpectMessage("请填写正确的数量");
@@ -84,6 +85,12 @@ TEST_P(Takeaway, ASaleIsTakenByKeyboardPaidAndPrinted) {
     EXPECT_THAT(printers.jobs[2].Text(), testing::AllOf(Has("序号：1"), Has("不要辣")));
     EXPECT_EQ(printers.jobs[2].printer, "热菜");
     for (const auto& job : printers.jobs) job.Screenshot();
+
+    for (const char* design : {"结账打印设计", "预打印设计", "后厨打印设计"}) {
+        Click(design);
+        EXPECT_EQ(TopName(), "designer");
+        Press(Qt::Key_Escape);
+    }
 
     // A dead printer neither undoes the next sale nor holds up the kitchen.
     printers.broken = {"前台"};

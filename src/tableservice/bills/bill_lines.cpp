@@ -6,6 +6,13 @@ Rows LinesOfBill(Tdm& dm, int bill_id) {
     return dm.db.OpenQuery("select * from xsc where xs_id = ? order by id", {bill_id});
 }
 
+// Asked for both ids, SQLite would go through every line ever sold of the dish.
+Rows LinesOfDish(Tdm& dm, int bill_id, int dish_id) {
+    Rows lines = LinesOfBill(dm, bill_id);
+    lines.removeIf([dish_id](const Row& line) { return line.Int("sp_id") != dish_id; });
+    return lines;
+}
+
 Row GetOpenLine(Tdm& dm, int line_id) {
     const Row line = dm.db.Get("xsc", line_id);
     const bool open = dm.db.Exists(

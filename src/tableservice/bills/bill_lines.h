@@ -8,6 +8,9 @@ namespace mensaro {
 // All columns of xsc, in the order they were written.
 Rows LinesOfBill(Tdm& dm, int bill_id);
 
+// Those of one dish, or of one kind of system line.
+Rows LinesOfDish(Tdm& dm, int bill_id, int dish_id);
+
 // The line as stored now. Refuses when it is gone, or when its bill is no longer open.
 Row GetOpenLine(Tdm& dm, int line_id);
 

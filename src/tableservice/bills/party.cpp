@@ -4,23 +4,31 @@
 
 namespace mensaro {
 
+SeatedParty GiveFreeGoods(Tdm& dm, const QList<int>& bill_ids, int warehouse_id) {
+    SeatedParty party = {.bill_ids = bill_ids};
+    for (const int bill_id : bill_ids) {
+        const FreeGoodsOutcome free_goods = AddFreeGoods(dm, bill_id, warehouse_id);
+        party.kitchen_rows << free_goods.rows;
+        if (!free_goods.failure.isEmpty()) party.warnings << free_goods.failure;
+    }
+    party.warnings.removeDuplicates();
+    return party;
+}
+
 SeatedParty SeatParty(Tdm& dm, QList<NewBill> bills, const QStringList& states, int warehouse_id) {
     Transaction transaction(dm.db);
     const int union_id =
         bills.size() > 1
             ? AddMergedHeader(dm, {{"bz", bills.first().bz}, {"hy_mingcheng", bills.first().hy_mingcheng}})
             : 0;
-    SeatedParty party;
+    QList<int> bill_ids;
     for (NewBill& bill : bills) {
         bill.union_id = union_id;
-        party.bill_ids << OpenBill(dm, bill, states);
-        const FreeGoodsOutcome free_goods = AddFreeGoods(dm, party.bill_ids.last(), warehouse_id);
-        party.kitchen_rows << free_goods.rows;
-        if (!free_goods.failure.isEmpty()) party.warnings << free_goods.failure;
+        bill_ids << OpenBill(dm, bill, states);
     }
     if (union_id != 0) RecountMergedBill(dm, union_id);
+    const SeatedParty party = GiveFreeGoods(dm, bill_ids, warehouse_id);
     transaction.Commit();
-    party.warnings.removeDuplicates();
     return party;
 }
 

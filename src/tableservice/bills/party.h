@@ -12,6 +12,9 @@ struct SeatedParty {
     QStringList warnings;      // to show: free goods that could not be given
 };
 
+// Gives each of these new bills its free goods.
+SeatedParty GiveFreeGoods(Tdm& dm, const QList<int>& bill_ids, int warehouse_id);
+
 // Opens all the tables or none, each while it is in one of `states`. The header of a merged bill takes the
 // remark and the customer's name from the first bill.
 SeatedParty SeatParty(Tdm& dm, QList<NewBill> bills, const QStringList& states, int warehouse_id);

@@ -33,14 +33,13 @@ TZYClass CheckLeaving(Tdm& dm, const TZYClass& seen) {
 }
 
 void ChargeFeeOf(Tdm& dm, int bill_id, const TZYClass& table) {
-    const Value line_id =
-        dm.db.Scalar("select min(id) from xsc where xs_id = ? and sp_id = ?", {bill_id, kTableFeeLine});
+    const QList<int> fee_lines = Ints(LinesOfDish(dm, bill_id, kTableFeeLine), "id");
     if (table.danjia <= 0) {
-        dm.db.ExecSql("delete from xsc where xs_id = ? and sp_id = ?", {bill_id, kTableFeeLine});
-    } else if (line_id.IsNull()) {
+        for (const int id : fee_lines) dm.db.Delete("xsc", id);
+    } else if (fee_lines.isEmpty()) {
         AddTableFee(dm, bill_id, table);
     } else {
-        dm.db.Update("xsc", line_id.Int(),
+        dm.db.Update("xsc", fee_lines.first(),
                      {{"danjia", table.danjia},
                       {"jine", table.danjia},
                       {"shuliang", 1},

@@ -1,5 +1,4 @@
-// What happens to a table short of a checkout: cancelling, leaving, moving, and changing its state or
-// details.
+// What happens to a table short of a checkout: cancelling, leaving, moving, a new state or new details.
 #pragma once
 
 #include "tableservice/map/dining_table.h"

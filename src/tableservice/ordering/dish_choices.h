@@ -8,8 +8,7 @@ namespace mensaro {
 struct DishSearch {
     std::optional<QList<int>> categories = {};  // nothing is all of them
     QString text = {};
-    QStringList columns = {"zbianhao", "mingcheng", "pinyin",
-                           "danwei"};  // of sp, in which the text is looked for
+    QStringList columns = {"zbianhao", "mingcheng", "pinyin", "danwei"};  // in which the text is sought
 };
 
 // The dishes on sale with all columns of sp, and `zsl`: the stock in that warehouse, or else today's limit,

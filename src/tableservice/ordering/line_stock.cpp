@@ -2,11 +2,10 @@
 
 #include "stock/goods/stock_lots.h"
 #include "stock/menu/day_limits.h"
+#include "stock/quantities.h"
 
 namespace mensaro {
 namespace {
-
-constexpr int kQuantityDecimals = 6;  // beyond these, a difference is binary noise
 
 LineParts ToParts(const Rows& rows) {
     LineParts parts;
@@ -62,7 +61,7 @@ std::optional<PartShortage> FindShortage(Tdm& dm, const LineParts& needed, int w
     for (const LinePart& part : needed) total[part.sp_id] += part.shuliang;
     for (const LinePart& part : needed) {
         const std::optional<double> left = Remaining(dm, part, warehouse_id, overdraw);
-        if (left && RoundTo(*left - total[part.sp_id], kQuantityDecimals) < 0) return PartShortage{part};
+        if (left && RoundQuantity(*left - total[part.sp_id]) < 0) return PartShortage{part};
     }
     return std::nullopt;
 }

@@ -1,5 +1,4 @@
-// Writing one order line. Ordering, free goods, reserved dishes and the takeaway counter all come through
-// here.
+// Writing one order line, for ordering, free goods, reserved dishes and the takeaway counter alike.
 #pragma once
 
 #include "core/lookups.h"
@@ -7,6 +6,8 @@
 #include "tableservice/ordering/line_stock.h"
 
 namespace mensaro {
+
+inline constexpr int kLineRemarkLength = 240;
 
 enum class LineKind {
     Ordered,    // has its category's discount, and may overdraw the stock where the shop allows that

@@ -1,5 +1,6 @@
 #include "tableservice/ordering/returns_and_gifts.h"
 
+#include "stock/quantities.h"
 #include "tableservice/bills/bill_lines.h"
 #include "tableservice/ordering/order_line.h"
 
@@ -21,10 +22,11 @@ void ReturnWholeLine(Tdm& dm, const Row& line, const QString& reason) {
 }
 
 void AddToReturnedLine(Tdm& dm, const Row& from, double count, double cost, const QString& reason) {
-    const std::optional<Row> earlier =
-        dm.db.First("select * from xsc where xs_id = ? and sp_id = ? and danjia = ? and qtzt = ? order by id",
-                    {from["xs_id"], from["sp_id"], from["danjia"], line_mark::kReturned});
-    if (earlier) {
+    const Rows lines = LinesOfDish(dm, from.Int("xs_id"), from.Int("sp_id"));
+    const auto earlier = std::ranges::find_if(lines, [&](const Row& line) {
+        return IsReturnedLine(line) && line.Number("danjia") == from.Number("danjia");
+    });
+    if (earlier != lines.end()) {
         dm.db.Update("xsc", earlier->Id(),
                      {{"shuliang", earlier->Number("shuliang") + count},
                       {"chengben", earlier->Number("chengben") + cost},
@@ -37,9 +39,8 @@ void AddToReturnedLine(Tdm& dm, const Row& from, double count, double cost, cons
 }
 
 void ReturnPartOfLine(Tdm& dm, const Row& line, int count, const QString& reason) {
-    constexpr int kQuantityDecimals = 6;
     const double unit_cost = line.Number("chengben") / line.Number("shuliang");
-    const double kept = RoundTo(line.Number("shuliang") - count, kQuantityDecimals);
+    const double kept = RoundQuantity(line.Number("shuliang") - count);
     Row changes = {{"shuliang", kept},
                    {"jine", line.Number("zhekou") * line.Number("danjia") * kept},
                    {"chengben", unit_cost * kept}};

@@ -6,9 +6,8 @@ namespace mensaro {
 
 Rows ArrivalTables(Tdm& dm, int reservation_id) {
     return dm.db.OpenQuery(
-        "select zy.id, zy_id, ydjine, is_dc, isUpload, khydtw.rs, zy.leixing, coalesce(zy.zbianhao, "
-        "zy_mingcheng) as zbianhao, "
-        "zy.yg_id, zy.danjia, zy.zdxf, coalesce(nullif(zy.zhuangtai, ''), ?) as zhuangtai "
+        "select zy.id, zy_id, ydjine, is_dc, isUpload, khydtw.rs, zy.leixing, zy.yg_id, zy.danjia, zy.zdxf, "
+        "coalesce(zy.zbianhao, zy_mingcheng) as zbianhao, coalesce(nullif(zy.zhuangtai, ''), ?) as zhuangtai "
         "from khydtw left join zy on zy.id = zy_id where khyd_id = ? order by khydtw.id",
         {table_state::kFree, reservation_id});
 }

@@ -135,9 +135,8 @@ QList<int> TakenTableIds(Tdm& dm, const ReservationSpan& span, int except_reserv
 
 Rows ReservationsOfTable(Tdm& dm, int table_id, int except_reservation) {
     return dm.db.OpenQuery(
-        "select * from khyd where id <> ? and id in (select khyd_id from khydtw where ydzt_id = 0 and zy_id "
-        "= ?) "
-        "order by id",
+        "select * from khyd where id <> ? and id in "
+        "(select khyd_id from khydtw where ydzt_id = 0 and zy_id = ?) order by id",
         {except_reservation, table_id});
 }
 

@@ -47,10 +47,8 @@ int WriteReservedLine(Tdm& dm, int reservation_id, const Row& line, int warehous
 Rows LoadReservedDishes(Tdm& dm, int reservation_id, const Rows& tables, int warehouse_id) {
     const Rows dishes = dm.db.OpenQuery(
         "select dish.id as khydsp_id, sp_id, sp.mingcheng as sp_mingcheng, sp.danwei as sp_danwei, "
-        "dish.danjia as sp_danjia, "
-        "dish.shuliang as sp_shuliang, sp.sfjkc as sp_sfjkc, sp_sfdb, zy_id from khydsp dish left join sp on "
-        "sp.id = sp_id "
-        "where khyd_id = ? order by dish.id",
+        "dish.danjia as sp_danjia, dish.shuliang as sp_shuliang, sp.sfjkc as sp_sfjkc, sp_sfdb, zy_id "
+        "from khydsp dish left join sp on sp.id = sp_id where khyd_id = ? order by dish.id",
         {reservation_id});
     Rows lines;
     for (const Row& dish : dishes) {

@@ -13,7 +13,7 @@ Columns LineColumns() {
     return {TextColumn("zt", "状态").Footer("合计"),
             TextColumn("sp_mingcheng", "商品名称"),
             TextColumn("sp_danwei", "单位"),
-            NumberColumn("danjia", "单价"),
+            MoneyColumn("danjia", "单价"),
             NumberColumn("zhekou", "折扣"),
             NumberColumn("shuliang", "数量").Sum(),
             MoneyColumn("jine", "金额").Sum(),

@@ -50,8 +50,7 @@ Tkaitai_frm::Tkaitai_frm(Tdm& dm, const QList<TZYClass>& tables, int waiter_id, 
     OnEnter(guests, [ok] { ok->setFocus(); });
 }
 
-Seating SeatGuests(Tdm& dm, KitchenQueue& kitchen, const QList<TZYClass>& tables, int waiter_id,
-                   int warehouse_id, QWidget* parent) {
+Seating SeatGuests(Tdm& dm, const QList<TZYClass>& tables, int waiter_id, QWidget* parent) {
     Seating seating;
     // After a database error the dialog stays open, and the next try goes on where this one stopped.
     const auto open = [&](NewBill bill) {
@@ -66,17 +65,6 @@ Seating SeatGuests(Tdm& dm, KitchenQueue& kitchen, const QList<TZYClass>& tables
     };
     Tkaitai_frm(dm, tables, waiter_id, Tkaitai_frm::Ask::Everything, open, parent).ShowModal();
 
-    QStringList failures;
-    for (const int bill_id : seating.bill_ids) {
-        const FreeGoodsOutcome free_goods = AddFreeGoods(dm, bill_id, warehouse_id);
-        kitchen.Append(free_goods.rows);
-        if (!free_goods.failure.isEmpty()) failures << free_goods.failure;
-    }
-    if (!seating.bill_ids.isEmpty()) dm.BroadcastRefresh();
-    Guarded(parent, [&] { kitchen.Flush(); });
-    if (seating.table_taken) ShowError(parent, TableTaken().Text(), "开单失败");
-    failures.removeDuplicates();
-    if (!failures.isEmpty()) ShowMessage(parent, failures.join('\n'));
     return seating;
 }
 

@@ -3,7 +3,6 @@
 
 #include "platform/ui/form_dialog.h"
 #include "tableservice/bills/open_bill.h"
-#include "tableservice/kitchen/kitchen_queue.h"
 
 namespace mensaro {
 
@@ -22,8 +21,7 @@ struct Seating {
     bool table_taken = false;  // the rest were not tried
 };
 
-// Gives each table a bill of its own with its free goods, tells the other tills, and prints.
-Seating SeatGuests(Tdm& dm, KitchenQueue& kitchen, const QList<TZYClass>& tables, int waiter_id,
-                   int warehouse_id, QWidget* parent);
+// Asks, and gives each table a bill of its own.
+Seating SeatGuests(Tdm& dm, const QList<TZYClass>& tables, int waiter_id, QWidget* parent);
 
 }  // namespace mensaro

@@ -7,7 +7,7 @@ DataGrid* NewList(const QString& name) {
     return new DataGrid(
         name, {TextColumn("zy_zbianhao", "台位"), NumberColumn("zy_rs", "人数"),
                TextColumn("sp_mingcheng", "商品名称"), TextColumn("sp_danwei", "单位"),
-               TextColumn("shuliang", "数量"), TextColumn("dyj", "打印机"), TextColumn("bz", "备注")});
+               NumberColumn("shuliang", "数量"), TextColumn("dyj", "打印机"), TextColumn("bz", "备注")});
 }
 
 void MoveOnActivate(DataGrid* from, DataGrid* to) {
@@ -23,7 +23,7 @@ Txsc_print_frm::Txsc_print_frm(const KitchenRows& pending, QWidget* parent)
     : FormDialog("xsc_print_frm", "销售单打印", parent), to_print_(NewList("to_print")) {
     DataGrid* held = NewList("held");
     Rows rows;
-    for (const KitchenRow& row : pending) rows << ToRow(row);
+    for (const KitchenRow& row : pending) rows << ToRow(row).With({{"shuliang", row.shuliang}});
     to_print_->SetRows(rows);
     MoveOnActivate(to_print_, held);
     MoveOnActivate(held, to_print_);

@@ -3,7 +3,9 @@
 
 #include "core/till_devices.h"
 #include "platform/report/ui/preview_window.h"
+#include "platform/ui/messages.h"
 #include "tableservice/bills/bill_lines.h"
+#include "tableservice/bills/party.h"
 #include "tableservice/bills/ui/open_table_dialog.h"
 #include "tableservice/map/member_lookup.h"
 #include "tableservice/map/ui/main_window.h"
@@ -23,6 +25,7 @@ QToolButton* AddHubButton(QWidget* bar, const QString& text, const QString& icon
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     if (action) OnClick(button, std::move(action));
+    OnEnter(button, [button] { button->click(); });
     bar->layout()->addWidget(button);
     return button;
 }
@@ -185,9 +188,13 @@ void TMain_frm::OpenTable() {
             throw Refusal("请选择空闲的台位");
         if (table.zhuangtai == table_state::kReserved) return OpenReservedTables(table.ydid, this);
         const QList<TZYClass> tables = map_.SelectedTables();
-        const Seating seating =
-            SeatGuests(dm_, kitchen_, tables, table.yg_id, ordering_->WarehouseId(), this);
-        if (seating.table_taken) ShowMode(MapMode::AllTables);
+        const Seating seating = SeatGuests(dm_, tables, table.yg_id, this);
+        if (!seating.bill_ids.isEmpty())
+            Welcome(GiveFreeGoods(dm_, seating.bill_ids, ordering_->WarehouseId()), this);
+        if (seating.table_taken) {
+            ShowError(this, TableTaken().Text(), "开单失败");
+            ShowMode(MapMode::AllTables);
+        }
         if (tables.size() == 1 && seating.bill_ids.size() == 1 && dm_.ini.ReadBool("PrintMain", "kdhdc")) {
             ordering_->Visit(GetTable(dm_, table.id));
         }

@@ -14,6 +14,7 @@
 #include "tableservice/map/ui/table_map_view.h"
 #include "tableservice/ordering/ui/ordering_window.h"
 #include "tableservice/reservations/reservation.h"
+#include "tableservice/tables/table_categories.h"
 
 namespace mensaro {
 namespace {
@@ -30,11 +31,7 @@ QString Caption(const Tdm& dm) {
 }
 
 Rows MapCategories(Tdm& dm) {
-    Rows rows = {{{"id", kAllTables}, {"mingcheng", "所有台位"}}};
-    for (const TZYFLClass& category : TableCategoryChoices(dm)) {
-        rows << Row{{"id", category.id}, {"mingcheng", category.mingcheng}};
-    }
-    return rows;
+    return Rows{{{"id", kAllTables}, {"mingcheng", "所有台位"}}} + ListTableCategories(dm);
 }
 
 QLabel* NewAdvertisement(const Tdm& dm) {
@@ -159,10 +156,11 @@ void TMain_frm::LoadTableMap() {
                                                                        : BillPanel::Display::Update);
 }
 
-// The queue holds rows here only when an earlier print could not even mark them as pending.
 void TMain_frm::ShowFocusedBill() {
+    // An answer left in the box would be taken for a table code, and not every user may edit it away.
+    if (!quick_box_->isModified()) quick_box_->clear();
     bill_->ShowTable(map_.Focused());
-    kitchen_.Flush();
+    kitchen_.Flush();  // of rows that an earlier print could not even mark as pending
 }
 
 void TMain_frm::BroadcastRefresh() {

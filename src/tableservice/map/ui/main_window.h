@@ -1,5 +1,4 @@
-// The window that the cashier faces all day: hub buttons, table map, the chosen table's bill and the quick
-// box.
+// The window that the cashier faces all day: hub buttons, table map, the chosen bill and the quick box.
 #pragma once
 
 #include <QLineEdit>

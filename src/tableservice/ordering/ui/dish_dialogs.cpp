@@ -5,11 +5,10 @@
 
 namespace mensaro {
 
-Columns OrderableDishColumns() {
-    return {TextColumn("zbianhao", "编号"),       TextColumn("mingcheng", "名称"),
-            TextColumn("pinyin", "拼音"),         TextColumn("danwei", "单位"),
-            TextColumn("spfl_mingcheng", "分类"), NumberColumn("danjia", "售价"),
-            NumberColumn("zsl", "剩余数量"),      CheckColumn("sfjkc", "是否计库存")};
+Columns PackagePartColumns() {
+    return {TextColumn("zbianhao", "编号"),   TextColumn("mingcheng", "名称"),
+            TextColumn("danwei", "单位"),     TextColumn("spfl_mingcheng", "分类"),
+            NumberColumn("shuliang", "数量"), MoneyColumn("avgprice", "成本价").Hidden()};
 }
 
 Tchushi_frm::Tchushi_frm(Tdm& dm, NewOrderLine& line, Ask ask, QWidget* parent)
@@ -55,10 +54,7 @@ Tchushi_frm::Tchushi_frm(Tdm& dm, NewOrderLine& line, Ask ask, QWidget* parent)
 Tdbsp_ckxx_frm::Tdbsp_ckxx_frm(Tdm& dm, const QString& PackageName, int PackageId, QWidget* parent)
     : Window("dbsp_ckxx_frm", "打包商品明细", parent) {
     Add(SideBySide({NewLabel("商品名称："), {Named("lblspmc", NewLabel(PackageName, "value")), 1}}));
-    auto* parts =
-        new DataGrid("grid", {TextColumn("zbianhao", "编号"), TextColumn("mingcheng", "名称"),
-                              TextColumn("danwei", "单位"), TextColumn("spfl_mingcheng", "分类"),
-                              NumberColumn("shuliang", "数量"), MoneyColumn("avgprice", "成本价").Hidden()});
+    auto* parts = new DataGrid("grid", PackagePartColumns());
     parts->SetRows(PackageParts(dm, PackageId));
     Add(Titled("组合明细", parts), 1);
     AddButton("关闭", [this] { reject(); });

@@ -7,8 +7,7 @@
 
 namespace mensaro {
 
-// For the rows of OrderableDishes.
-Columns OrderableDishColumns();
+Columns PackagePartColumns();
 
 // Changes `line` when it is closed with OK, and only in what was asked.
 class Tchushi_frm : public FormDialog {

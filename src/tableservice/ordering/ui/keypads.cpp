@@ -26,15 +26,20 @@ Stretched NewBackspace(QLineEdit* edit, int stretch) {
 }
 
 void SizeForFingers(QWidget& dialog) {
-    for (const char* name : {"确定", "取消"}) SetRole(dialog.findChild<QPushButton*>(name), "touch");
-    MakePrimary(dialog.findChild<QPushButton*>("确定"))->setStyleSheet("font-size: 17px; min-height: 34px");
+    SetRole(dialog.findChild<QPushButton*>("取消"), "touch");
+    MakeLargePrimary(dialog.findChild<QPushButton*>("确定"));
 }
 
 }  // namespace
 
+QPushButton* MakeLargePrimary(QPushButton* button) {
+    MakePrimary(button)->setStyleSheet("font-size: 17px; min-height: 34px");
+    return button;
+}
+
 Txzxf_choose_frm::Txzxf_choose_frm(const Tdm& dm, const QString& dish, double price, QWidget* parent)
     : FormDialog("xzxf_choose_frm", "新增消费选择", parent) {
-    Add(SideBySide({NewLabel(dish, "heading"), nullptr, NewLabel("￥" + FormatNumber(price), "figure")}));
+    Add(SideBySide({NewLabel(dish, "heading"), nullptr, NewLabel("￥" + FormatMoney(price), "figure")}));
     quantity_ = Fields().AddNumber("shuliang", "数量");
     remark_ = Fields().AddText("edt_BeiZhu", "口味");
     const auto reset = [this] {

@@ -8,6 +8,9 @@
 
 namespace mensaro {
 
+// The main button among finger-sized ones.
+QPushButton* MakeLargePrimary(QPushButton* button);
+
 // Asks for a dish's quantity and remark.
 class Txzxf_choose_frm : public FormDialog {
 public:

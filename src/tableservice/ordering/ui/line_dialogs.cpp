@@ -7,13 +7,6 @@
 namespace mensaro {
 namespace {
 
-constexpr int kRemarkLength = 240;
-
-void AddDishName(Form& form, const Row& line, const QString& label = "项目：") {
-    form.AddValue("lblspmc", label)->setText(line.Text("sp_mingcheng"));
-    form.setMinimumWidth(400);
-}
-
 QString CommissionCaption(int mode) {
     static const QStringList captions = {"该商品不提成", "按商品提成",
                                          "按商品里的基准金额 乘以 员工中的提成比例提成",
@@ -22,6 +15,11 @@ QString CommissionCaption(int mode) {
 }
 
 }  // namespace
+
+void AddDishName(Form& form, const Row& line, const QString& label) {
+    form.AddValue("lblspmc", label)->setText(line.Text("sp_mingcheng"));
+    form.setMinimumWidth(400);
+}
 
 QWidget* WithDictionary(Tdm& dm, ChoiceBox* box, const QString& table, Command editor) {
     const auto fill = [&dm, box, table] {
@@ -48,7 +46,7 @@ Txg_xsc_frm::Txg_xsc_frm(Tdm& dm, const Row& line, std::optional<double> highest
     auto* remark = new ChoiceBox("beizhu");
     remark->setEditable(true);
     remark->setInsertPolicy(QComboBox::NoInsert);
-    remark->lineEdit()->setMaxLength(kRemarkLength);
+    remark->lineEdit()->setMaxLength(kLineRemarkLength);
     remark->setCurrentText(line.Text("bz"));
     form.Add("备    注：", WithDictionary(dm, remark, "kehuyaoqiu", Command::EditRemarks))
         ->setEnabled(highest_price.has_value());

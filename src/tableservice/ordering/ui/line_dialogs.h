@@ -6,6 +6,9 @@
 
 namespace mensaro {
 
+// The first field of a dialog on a line.
+void AddDishName(Form& form, const Row& line, const QString& label = "项目：");
+
 // A list of a dictionary's texts, none chosen, beside the button that edits the dictionary.
 QWidget* WithDictionary(Tdm& dm, ChoiceBox* box, const QString& table, Command editor);
 

@@ -6,6 +6,7 @@
 #include "tableservice/bills/bill_lines.h"
 #include "tableservice/bills/ui/line_panel.h"
 #include "tableservice/ordering/ui/dish_dialogs.h"
+#include "tableservice/ordering/ui/keypads.h"
 #include "tableservice/ordering/ui/line_dialogs.h"
 
 namespace mensaro {
@@ -67,9 +68,9 @@ QWidget* Txzxf_frm::NewVisitPanel() {
 
     QPushButton* clear =
         NewButton("清空", "delete", OnLine(Right::None, [this](const Row&) { TakeBackVisit(); }));
-    QPushButton* confirm = MakePrimary(NewButton("确定", "check", [this] { accept(); }));
+    QPushButton* confirm = MakeLargePrimary(NewButton("确定", "check", [this] { accept(); }));
     confirm->setToolTip("Ctrl+Enter");
-    for (QPushButton* button : {clear, confirm}) button->setStyleSheet("font-size: 17px; min-height: 34px");
+    SetRole(clear, "touch");
     QWidget* panel = Stacked({heading_, {visit_, 1}, commands, SideBySide({{clear, 1}, {confirm, 2}})});
     panel->setFixedWidth(kVisitWidth);
     return panel;

@@ -44,7 +44,7 @@ protected:
         painter.setFont(this->font());
         painter.setPen(selected ? Qt::white : colors::kAlert);
         painter.drawText(cell.adjusted(4, 32, -4, -6), Qt::AlignCenter,
-                         "￥" + FormatNumber(dishes_[index].Number("danjia")));
+                         "￥" + FormatMoney(dishes_[index].Number("danjia")));
     }
 
     void mousePressEvent(QMouseEvent* event) override {

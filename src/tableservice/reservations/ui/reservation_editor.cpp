@@ -13,22 +13,34 @@ Reservation NewReservation(const QDateTime& now) {
     return {.span = {minute.addSecs(kHour), minute.addSecs(2 * kHour)}};
 }
 
-// The fields <name>_date and <name>_time.
-void AddMoment(Form& form, const QString& name, const QString& label, const QDateTime& moment) {
-    form.Add(label, NewDateEdit(name + "_date", moment.date()));
-    form.Add({}, NewTimeEdit(name + "_time", moment.time()))->setDisplayFormat("HH:mm");
-}
-
-QDateTime MomentIn(const Row& entered, const QString& name) {
-    return ParseDateTime(QString(entered.Text(name + "_date") + " " + entered.Text(name + "_time")));
-}
-
 QWidget* NewListGroup(const QString& title, DataGrid* grid, const QString& note, QPushButton* add,
                       QPushButton* remove) {
-    return Titled(title, SideBySide({{grid, 1}, Stacked({add, remove, NewLabel(note, "hint"), nullptr})}));
+    QLabel* hint = NewLabel(note, "hint");
+    hint->setWordWrap(false);
+    return Titled(title, SideBySide({{grid, 1}, Stacked({add, remove, hint, nullptr})}));
 }
 
 }  // namespace
+
+// The pickers <name>_date and <name>_time.
+class MomentEdit : public QWidget {
+public:
+    MomentEdit(const QString& name, const QDateTime& moment)
+        : date_(NewDateEdit(name + "_date", moment.date())),
+          time_(NewTimeEdit(name + "_time", moment.time())) {
+        time_->setDisplayFormat("HH:mm");
+        auto* layout = new QHBoxLayout(this);
+        layout->setContentsMargins({});
+        layout->addWidget(date_, 3);
+        layout->addWidget(time_, 2);
+    }
+
+    QDateTime Moment() const { return {date_->date(), time_->time()}; }
+
+private:
+    QDateEdit* const date_;
+    QTimeEdit* const time_;
+};
 
 Tkhydtw_frm::Tkhydtw_frm(Tdm& dm, int reservation_id, Mode mode, QWidget* parent)
     : FormDialog("khydtw_frm", "客户预订台位", parent), dm_(dm), reservation_id_(reservation_id) {
@@ -61,22 +73,19 @@ QWidget* Tkhydtw_frm::NewCustomerGroup(const Reservation& stored) {
     customer_->AddText("beizhu", "备注：");
     customer_->Load(stored.customer);
 
-    times_ = new Form(4);
-    AddMoment(*times_, "ydriqi", "预抵时间：", stored.span.ydriqi);
-    AddMoment(*times_, "qxriqi", "取消时间：", stored.span.qxriqi);
-    return Titled("预订客户资料和预订时间设置",
-                  Stacked({customer_,
-                           NewLabel("保留时间段（从“预抵时间”开始台位变为预订图片，直到“取消时间”）", "hint"),
-                           times_}));
+    customer_->AddHint("保留时间段（从“预抵时间”开始台位变为预订图片，直到“取消时间”）");
+    arrival_ = customer_->Add("预抵时间：", new MomentEdit("ydriqi", stored.span.ydriqi));
+    lapse_ = customer_->Add("取消时间：", new MomentEdit("qxriqi", stored.span.qxriqi));
+    return Titled("预订客户资料和预订时间设置", customer_);
 }
 
 Reservation Tkhydtw_frm::Draft() const {
     tables_->FinishEditing();
     dishes_->FinishEditing();
-    const Row times = times_->Entered();
+
     return {reservation_id_,
             customer_->Entered(),
-            {MomentIn(times, "ydriqi"), MomentIn(times, "qxriqi")},
+            {arrival_->Moment(), lapse_->Moment()},
             tables_->AllRows(),
             dishes_->AllRows()};
 }
@@ -89,13 +98,13 @@ void Tkhydtw_frm::ShowLists(const Reservation& draft) {
 
 // The tables were chosen because they are free at these times.
 void Tkhydtw_frm::UpdateTimeLock() {
-    for (QWidget* picker : times_->findChildren<QDateTimeEdit*>()) picker->setEnabled(tables_->IsEmpty());
+    for (QWidget* picker : {arrival_, lapse_}) picker->setEnabled(tables_->IsEmpty());
 }
 
 void Tkhydtw_frm::MakeReadOnly() {
     for (QPushButton* button : findChildren<QPushButton*>()) button->setVisible(button->text() == "取消");
     for (QLineEdit* edit : customer_->findChildren<QLineEdit*>()) edit->setReadOnly(true);
-    for (QWidget* picker : times_->findChildren<QDateTimeEdit*>()) picker->setEnabled(false);
+    for (QWidget* picker : {arrival_, lapse_}) picker->setEnabled(false);
     for (DataGrid* grid : {tables_, dishes_}) grid->View()->setEditTriggers(QTableView::NoEditTriggers);
 }
 

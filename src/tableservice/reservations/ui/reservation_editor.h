@@ -7,6 +7,8 @@
 
 namespace mensaro {
 
+class MomentEdit;
+
 class Tkhydtw_frm : public FormDialog {
 public:
     enum class Mode { Edit, View };
@@ -30,7 +32,8 @@ private:
     Tdm& dm_;
     const int reservation_id_;
     Form* customer_ = nullptr;
-    Form* times_ = nullptr;
+    MomentEdit* arrival_ = nullptr;
+    MomentEdit* lapse_ = nullptr;
     DataGrid* tables_ = nullptr;
     DataGrid* dishes_ = nullptr;
 };

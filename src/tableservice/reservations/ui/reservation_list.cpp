@@ -5,6 +5,8 @@
 namespace mensaro {
 namespace {
 
+constexpr int kPhoneNumberWidth = 120;
+
 enum Shown { kAll, kPending };
 
 Columns ReservationColumns() {
@@ -36,10 +38,11 @@ Tkhyd_frm::Tkhyd_frm(Tdm& dm, std::function<void(int, QWidget*)> arrive, QWidget
     shown->SetIndex(kPending);
     Connect(shown, &RadioGroup::Changed, this, [this] { Reload(); });
     QLineEdit* search = AddSearch("预订查询条件（电话或者手机号码）：", "查询");
+    search->setMinimumWidth(kPhoneNumberWidth);
     Add(
         NewLabel("鼠标双击某条数据，即可查看该条客户的预订信息\n"
-                 "台位图片在到达“预抵时间”的时候，改变成预订的图片样式。然后想提前改变图片，可以讲预抵时间向"
-                 "前设置一段时间。",
+                 "台位图片在到达“预抵时间”的时候，改变成预订的图片样式。"
+                 "然后想提前改变图片，可以讲预抵时间向前设置一段时间。",
                  "hint"));
     ShowRows([=, this, &dm] {
         Grid().QuickFilter(search->text());

@@ -5,6 +5,7 @@
 #include "stock/menu/dishes.h"
 #include "tableservice/bills/party.h"
 #include "tableservice/bills/ui/table_tree.h"
+#include "tableservice/ordering/ui/dish_browser.h"
 #include "tableservice/ordering/ui/dish_dialogs.h"
 #include "tableservice/reservations/ui/reservation_grids.h"
 
@@ -21,13 +22,6 @@ void CopyOnClose(QDialog& picker, DataGrid& grid, Rows& target) {
 Columns OtherReservationColumns() {
     return {TextColumn("xingming", "预订客户姓名"), TextColumn("zy_mingcheng", "预选台位"),
             TimeColumn("ydriqi", "预抵时间"), TimeColumn("qxriqi", "预离时间"), TextColumn("beizhu", "备注")};
-}
-
-Columns MenuColumns() {
-    return {TextColumn("zbianhao", "编号"),       TextColumn("mingcheng", "名称"),
-            TextColumn("pinyin", "拼音"),         TextColumn("danwei", "单位"),
-            TextColumn("spfl_mingcheng", "分类"), MoneyColumn("danjia", "售价"),
-            CheckColumn("sfjkc", "是否计库存"),   CheckColumn("sfdb", "是否打包")};
 }
 
 ChoiceBox* NewTableChoice(const Rows& tables) {
@@ -81,11 +75,9 @@ Tkhyd_xzsp_frm::Tkhyd_xzsp_frm(Tdm& dm, Reservation& draft, QWidget* parent)
     : Window("khyd_xzsp_frm", "客户预订商品", parent) {
     auto* bar = Add(new CommandBar);
     CategoryTree* tree = BuildCategoryTree(dm, new CategoryTree("tree"));
-    auto* menu = new DataGrid("menu", MenuColumns());
+    auto* menu = new DataGrid(
+        "menu", DishChoiceColumns({CheckColumn("sfjkc", "是否计库存"), CheckColumn("sfdb", "是否打包")}));
     DataGrid* chosen = NewReservedDishGrid(draft.dishes);
-    Add(SideBySide({{tree, 1}, {menu, 4}}), 3);
-    Add(chosen, 2);
-    MakePrimary(AddButton("确定", [this] { accept(); }));
 
     QLineEdit* search = bar->AddField("查询条件：", NewEdit("search"));
     const auto find = [=, &dm] { menu->SetRows(ListDishes(dm, {tree->CategoryIdList()}, search->text())); };
@@ -95,6 +87,10 @@ Tkhyd_xzsp_frm::Tkhyd_xzsp_frm(Tdm& dm, Reservation& draft, QWidget* parent)
     });
     bar->AddStretch();
     ChoiceBox* table = bar->AddField("应用台位：", NewTableChoice(draft.tables));
+    Add(SideBySide({{tree, 1}, {menu, 4}}), 3);
+    Add(chosen, 2);
+    MakePrimary(AddButton("确定", [this] { accept(); }));
+    search->setFocus();
 
     OnEnter(search, find);
     Connect(tree, &CategoryTree::CurrentChanged, this, find);

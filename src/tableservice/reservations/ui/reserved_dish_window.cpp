@@ -4,6 +4,7 @@
 
 #include "core/ui/choices.h"
 #include "platform/ui/command_bar.h"
+#include "tableservice/ordering/ui/dish_dialogs.h"
 #include "tableservice/reservations/reserved_dishes.h"
 
 namespace mensaro {
@@ -22,12 +23,6 @@ Columns LineColumns() {
             CheckColumn("sp_sfdb", "是否打包")};
 }
 
-Columns PartColumns() {
-    return {TextColumn("zbianhao", "编号"),   TextColumn("mingcheng", "名称"),
-            TextColumn("danwei", "单位"),     TextColumn("spfl_mingcheng", "分类"),
-            NumberColumn("shuliang", "数量"), MoneyColumn("avgprice", "成本价").Hidden()};
-}
-
 }  // namespace
 
 Tyd_xzxf_frm::Tyd_xzxf_frm(Tdm& dm, Use use, QWidget* parent)
@@ -36,7 +31,7 @@ Tyd_xzxf_frm::Tyd_xzxf_frm(Tdm& dm, Use use, QWidget* parent)
       use_(use),
       warehouse_(FillWarehouseCombo(dm, new ChoiceBox("cbbck"))),
       lines_(new DataGrid("lines", LineColumns())),
-      parts_(new DataGrid("parts", PartColumns())),
+      parts_(new DataGrid("parts", PackagePartColumns())),
       part_group_(Titled("打包商品明细", parts_)) {
     auto* bar = Add(new CommandBar);
     bar->AddField("出库仓库：", warehouse_);

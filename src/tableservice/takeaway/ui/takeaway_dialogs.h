@@ -6,10 +6,15 @@
 
 namespace mensaro {
 
+class DishBrowser;
+
 // Adds dishes until it is closed, calling `added` after each.
 class TwaiMai_xz_frm : public Window {
 public:
     TwaiMai_xz_frm(Tdm& dm, TakeawayOrder& order, Action added, QWidget* parent);
+
+private:
+    DishBrowser* dishes_ = nullptr;
 };
 
 // A line's quantity and price.

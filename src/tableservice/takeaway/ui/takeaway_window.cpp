@@ -3,6 +3,7 @@
 #include "core/numbering.h"
 #include "platform/report/ui/designer_window.h"
 #include "platform/report/ui/preview_window.h"
+#include "tableservice/ordering/ui/keypads.h"
 #include "tableservice/takeaway/ui/takeaway_dialogs.h"
 
 namespace mensaro {
@@ -40,20 +41,22 @@ QWidget* TwaiMai_frm::NewCommands() {
     QList<Stretched> buttons;
     const auto add = [&](const QString& text, const QString& icon, Qt::Key key, const Action& action) {
         QPushButton* button = NewButton(text, icon, action);
-        button->setFocusPolicy(Qt::NoFocus);
+        button->setFocusPolicy(Qt::TabFocus);
         button->setMinimumWidth(170);
         SetRole(button, "touch");
         if (key != Qt::Key_unknown) OnKey(key, action);
         buttons << button;
+        return button;
     };
     add("新增菜品(+)", "add", Qt::Key_Plus, [this] { AddDishes(); });
-    add("修改菜品", "edit", Qt::Key_unknown,
-        OnLine([this](int index) { TwaiMai_xg_frm(order_, index, this).ShowModal(); }));
+    const Action modify = OnLine([this](int index) { TwaiMai_xg_frm(order_, index, this).ShowModal(); });
+    add("修改菜品", "edit", Qt::Key_unknown, modify);
+    lines_->OnActivate(modify);
     add("删除菜品(-)", "delete", Qt::Key_Minus, OnLine([this](int index) { order_.Remove(index); }));
     add("预打印", "print", Qt::Key_unknown, [this] { PreviewReport(dm_, order_.Preview(), this); });
     add("菜品备注", "message", Qt::Key_unknown,
         OnLine([this](int index) { Txg_waimai_frm(dm_, order_, index, this).ShowModal(); }));
-    add("结账(.)", "money", Qt::Key_Period, [this] { Pay(); });
+    MakeLargePrimary(add("结账(.)", "money", Qt::Key_Period, [this] { Pay(); }));
     add("退出", "close", Qt::Key_unknown, [this] { reject(); });
     return Stacked(buttons);
 }
