@@ -9,9 +9,11 @@ namespace mensaro {
 namespace {
 
 constexpr char kIntroduction[] =
-    "☉本向导将前一版本的数据库升级至当前版本。\n☉每安装好升级版本后首先运行本向导，\n☉本向导只需成功执行一次"
-    "即可。\n\n"
-    "☆注意：请在升级前备份数据库文件，\n以做到有备无患！";
+    "☉本向导将前一版本的数据库升级至当前版本。\n"
+    "☉每安装好升级版本后首先运行本向导，\n"
+    "☉本向导只需成功执行一次即可。\n\n"
+    "☆注意：请在升级前备份数据库文件，\n"
+    "以做到有备无患！";
 
 QWidget* NewUpgradePage(Tdm& dm) {
     auto* log = Named("log", new QPlainTextEdit);
