@@ -80,15 +80,15 @@ private:
         for (const auto& [name, job] : {std::pair{"李娜", "服务员"}, {"王芳", "服务员"}, {"张敏", "收银员"}, {"刘师傅", "厨师"}}) {
             staff_ << SaveEmployee(dm_, 0, {{"zbianhao", ZeroPad(staff_.size() + 1, 3)}, {"mingcheng", name}, {"leixing", job}, {"ticheng", 2}, {"jdrq", now_.date()}});
         }
-        const auto list = [this](const Dictionary& dictionary, const QStringList& texts) {
+        const auto list = [this](const Dictionary& table, const QStringList& texts) {
             for (int i = 0; i < texts.size(); ++i) {
-                SaveDictionaryEntry(dm_, dictionary, {0, QString::number(i + 1), texts[i], ToPinyinInitials(texts[i])});
+                SaveDictionaryEntry(dm_, table, {0, QString::number(i + 1), texts[i], ToPinyinInitials(texts[i])});
             }
         };
-        list(kRemarks, {"不要辣", "微辣", "少盐", "不要香菜", "打包"});
-        list(kReturnReasons, {"上菜太慢", "点错了", "口味不合"});
-        list(kGiftReasons, {"老顾客", "生日"});
-        list(kVoucherKinds, {"团购券"});
+        list(dictionary::kRemarks, {"不要辣", "微辣", "少盐", "不要香菜", "打包"});
+        list(dictionary::kReturnReasons, {"上菜太慢", "点错了", "口味不合"});
+        list(dictionary::kGiftReasons, {"老顾客", "生日"});
+        list(dictionary::kVoucherKinds, {"团购券"});
 
         const Txtsz1 before = dm_.Settings1;
         Txtsz1& settings = dm_.Settings1;

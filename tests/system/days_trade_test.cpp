@@ -82,7 +82,7 @@ protected:
         Choose("QuanBuDaYinJi", "热菜");
         SetChecked("启用前台结账打印", true);
         Choose("qiantaiPrint", "前台");
-        Click("确定");
+        Click("保存");
         BackToTheMap();
     }
 
@@ -113,6 +113,7 @@ protected:
         Click("会员其它操作");
         ChooseMenu("充值");
         Type("sfmoney", "200");
+        Choose("zyid", "李娜");
         Click("确定");
         ExpectMessage("充值成功");
         BackToTheMap();

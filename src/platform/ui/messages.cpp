@@ -5,13 +5,16 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include "platform/ui/look.h"
+
 namespace mensaro {
 namespace {
 
 // Shows the text as it stands, and tells whether the first button was chosen. Esc is the last.
-bool Ask(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+bool Ask(QWidget* parent, const QIcon& icon, const QString& title, const QString& text,
          const QStringList& answers) {
-    QMessageBox box(icon, title, text.trimmed(), QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::NoIcon, title, text.trimmed(), QMessageBox::NoButton, parent);
+    box.setIconPixmap(icon.pixmap(36));
     box.setTextFormat(Qt::PlainText);
     QPushButton* first = box.addButton(answers.first(), QMessageBox::YesRole);
     box.setDefaultButton(first);
@@ -23,15 +26,15 @@ bool Ask(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QS
 }  // namespace
 
 void ShowMessage(QWidget* parent, const QString& text, const QString& title) {
-    Ask(parent, QMessageBox::Information, title, text, {"确定"});
+    Ask(parent, Icon("info"), title, text, {"确定"});
 }
 
 void ShowError(QWidget* parent, const QString& text, const QString& title) {
-    Ask(parent, QMessageBox::Critical, title, text, {"确定"});
+    Ask(parent, Icon("warning", colors::kAlert), title, text, {"确定"});
 }
 
 bool Confirm(QWidget* parent, const QString& question, const QString& title) {
-    return Ask(parent, QMessageBox::Question, title, question, {"是(&Y)", "否(&N)"});
+    return Ask(parent, Icon("question"), title, question, {"是(&Y)", "否(&N)"});
 }
 
 QString AskFileToOpen(QWidget* parent, const QString& filter, const QString& start) {
