@@ -94,6 +94,7 @@ private:
         Txtsz1& settings = dm_.Settings1;
         settings.isqiantai = settings.FenChuDaYin = settings.DaYinCuiCai = true;
         settings.qiantaiPrint = settings.QuanBuDaYinJi = settings.CuiCaiDaYinJi = settings.ChuanCaiDaYinJi = settings.TuiCaiDaYinJi = kPdfPrinter;
+        settings.FenChuDaYinFangShi = 1;
         settings.TuiCaiDaYinLeiXing = "1000";
         settings.SaveChanges(before, dm_.db, dm_.ini);
     }
@@ -174,7 +175,7 @@ private:
         for (const char* name : {"赵建国", "钱小雨", "孙丽", "周明", "吴晓燕"}) {
             const QString serial = ZeroPad(members_.size() + 1, 3);
             members_ << AddMember(dm_, {{"mingcheng", name}, {"cardno", "888" + serial}, {"cardkindno", silver}, {"dianhua", "13800000" + serial},
-                                        {"bkriqi", now_}, {"zyid", staff_[0]}}).id;
+                                        {"bkriqi", now_}, {"buyfirst", QDate(1975, 3, 8).addDays(1500 * members_.size())}, {"zyid", staff_[0]}}).id;
             const TopUpOffer offer = TopUpTerms(dm_, silver).OfferFor(1000);
             TopUpMember(dm_, {{members_.last(), staff_[2], now_}, 1000, offer.czmoney, offer.shuoming});
         }

@@ -159,9 +159,11 @@ protected:
     void ServeTheReservation() {
         SetNow("2026-03-18 13:35:00");
         Seat("002", {"qzly", "gbjd"});
-        AtTable("003", Qt::Key_Return);
+        Click("预订管理");
+        Click("抵达");
         SetChecked("chk_yd_xzxf", true);
         Click("确定");
+        BackToTheMap();
         TableMenu(2, "合并账单");
         DoubleClickItem("bills", "002");
         Click("确定");
@@ -202,10 +204,10 @@ protected:
     void ReadTheReports() {
         Go("经营统计", "经理查看", "账单查询");
         EXPECT_EQ(Grid().AllRows().size(), 4);
-        EXPECT_EQ(Grid().Total("ssjine"), 378);
+        EXPECT_EQ(Grid().Total("ysjine"), 378);
         Press(Qt::Key_Escape);
         Click("库存列表");
-        EXPECT_EQ(Cells("shuliang"), QStringList{"19"});
+        EXPECT_EQ(Cells("zsl"), QStringList{"19"});
         Press(Qt::Key_Escape);
         Click("会员信息");
         EXPECT_EQ(Cells("ye"), QStringList{"94.00"});

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QSvgRenderer>
+#include <QTableView>
 #include <QTranslator>
 
 #include "platform/files/files.h"
@@ -25,6 +26,12 @@ public:
         constexpr QSize kLeastItem(0, 28);
         const QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
         return type == CT_ItemViewItem ? size.expandedTo(kLeastItem) : size;
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        constexpr int kCellMargin = 5;  // keeps an amount apart from the text in the next column
+        const bool in_grid = metric == PM_FocusFrameHMargin && qobject_cast<const QTableView*>(widget);
+        return in_grid ? kCellMargin : QProxyStyle::pixelMetric(metric, option, widget);
     }
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,

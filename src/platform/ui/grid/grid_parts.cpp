@@ -91,7 +91,7 @@ void GridFooter::paintEvent(QPaintEvent*) {
         const Value& total = model_.Totals()[section];
         if (total.IsNull() || view_.isColumnHidden(section)) continue;
         const QRect area(view_.columnViewportPosition(section), 0, view_.columnWidth(section), height());
-        painter.drawText(area.adjusted(3, 0, -4, 0),
+        painter.drawText(area.adjusted(6, 0, -7, 0),
                          Qt::AlignVCenter | (column.IsNumeric() ? Qt::AlignRight : Qt::AlignLeft),
                          total.IsNumber() ? column.Format(total) : total.Text());
     }
