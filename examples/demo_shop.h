@@ -5,8 +5,8 @@
 
 namespace mensaro {
 
-// Fills an empty shop: staff, tables, menu, stock, members, a week of trade, and guests at some tables now. All
-// printers are set to "PDF".
+// Fills an empty shop: staff, tables, menu, stock, members, a week of trade, and guests at some tables now.
+// All printers are set to "PDF".
 void FillDemoShop(Tdm& dm);
 
 }  // namespace mensaro

@@ -1,5 +1,5 @@
-// make-demo-shop FOLDER: fills the database of a new program folder with the demo restaurant. It leaves a shop
-// alone that has a name already.
+// make-demo-shop FOLDER: fills the database of a new program folder with the demo restaurant. It leaves a
+// shop alone that has a name already.
 #include <QCoreApplication>
 
 #include "core/connection_settings.h"

@@ -135,7 +135,8 @@ protected:
         BackToTheMap();
     }
 
-    // Two chickens and four beers, one of them returned: 106. Paid in cash by mistake, then by the member's card.
+    // Two chickens and four beers, one of them returned: 106. Paid in cash by mistake, then by the member's
+    // card.
     void ServeTheMember() {
         Seat("001", {"gbjd", "gbjd", "pj", "pj", "pj", "pj"});
         EXPECT_THAT(printers.jobs.last().Text(), testing::AllOf(Has("宫保鸡丁"), Has("啤酒")));
@@ -197,8 +198,13 @@ protected:
         Click("确定");
         PrintPreview(printers);
         // In the drawer: the top-up of 200, less 96 for the beer, and cash sales of 214 and 20.
-        EXPECT_THAT(Last("jjb"), HasFields(Row{{"hyczsr", 200}, {"jh", 96}, {"xsxianjin", 234}, {"hycard", 106},
-                                               {"xsyinhangka", 38}, {"xs", 378}, {"zje", 338}}));
+        EXPECT_THAT(Last("jjb"), HasFields(Row{{"hyczsr", 200},
+                                               {"jh", 96},
+                                               {"xsxianjin", 234},
+                                               {"hycard", 106},
+                                               {"xsyinhangka", 38},
+                                               {"xs", 378},
+                                               {"zje", 338}}));
     }
 
     void ReadTheReports() {

@@ -38,9 +38,11 @@ TEST_P(Tour, EveryCommandOpensAWindowThatFitsTheScreen) {
     Screenshot("-demo");
     Press(Qt::Key_Escape);
 
-    const QList windowless = {Command::BroadcastRefresh, Command::Terminate, Command::Restart, Command::PrePrintBill,
-                              Command::ClearAllData, Command::ClearBusinessData};
-    const Row arguments = {{"id", 1}, {"xs_id", db.Scalar("select zdh from zy where zbianhao = '201'")}, {"phones", "13800000001"}};
+    const QList windowless = {Command::BroadcastRefresh, Command::Terminate,    Command::Restart,
+                              Command::PrePrintBill,     Command::ClearAllData, Command::ClearBusinessData};
+    const Row arguments = {{"id", 1},
+                           {"xs_id", db.Scalar("select zdh from zy where zbianhao = '201'")},
+                           {"phones", "13800000001"}};
     for (int number = 0; number < static_cast<int>(Command::Count); ++number) {
         if (windowless.contains(Command(number))) continue;
         SCOPED_TRACE(number);
@@ -59,7 +61,8 @@ TEST(ShippedTemplates, AllPrintEvenWithoutData) {
     Shop shop;
     for (const QFileInfo& file : QDir(shop.dm.Path("report")).entryInfoList({"*.fr3"})) {
         shop.dm.Print({file.completeBaseName()}, kPdfPrinter);
-        EXPECT_THAT(shop.printers.jobs.last().Text(), testing::Not(testing::AnyOf(Has("["), Has("frx")))) << file.fileName().toStdString();
+        EXPECT_THAT(shop.printers.jobs.last().Text(), testing::Not(testing::AnyOf(Has("["), Has("frx"))))
+            << file.fileName().toStdString();
     }
 }
 
