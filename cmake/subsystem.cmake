@@ -9,7 +9,7 @@ function(add_subsystem name)
     list(FILTER ${name}_ui_files INCLUDE REGEX "/ui/")
 
     foreach(target ${name} ${name}_ui)
-        add_library(${target} STATIC ${${target}_files} ${PROJECT_BINARY_DIR}/rule_headers.cpp)
+        add_library(${target} STATIC ${${target}_files})
         target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
         # moc need not wait for the libraries above, so all subsystems compile side by side.
         set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
