@@ -69,13 +69,13 @@ TEST_P(Queries, SettledBillsListAMergedBillOnce) {
 }
 
 TEST_P(Queries, OpenBillsShowWhatIsOrderedSoFar) {
-    const int first = Seat(table1);
-    const int second = Seat(table3);
+    const int first = OpenBill(dm, {.zy_id = table1, .rs = 2, .yufjine = 100});
+    const int second = OpenBill(dm, {.zy_id = table3, .rs = 2, .yufjine = 50});
     Order(first, chicken);
     Order(second, beer);
     MergeBills(dm, {{first}, {second}});
-    EXPECT_THAT(Table(QueryOpenBills(dm), "zy_mingcheng xfjine"),
-                testing::UnorderedElementsAre("002 12", "101 20", "001,003 48"));
+    EXPECT_THAT(Table(QueryOpenBills(dm), "zy_mingcheng xfjine yufjine"),
+                testing::UnorderedElementsAre("002 12 0", "101 20 0", "001,003 48 150"));
 }
 
 TEST_P(Queries, RevenueKeepsADayWithOnlyAFreeBill) {
@@ -136,6 +136,40 @@ TEST_P(Queries, MarginsSubtractEachDiscountOnce) {
     EXPECT_THAT(Table(QueryMarginByDay(dm, all, MarginKind::All), "rq spml"),
                 ElementsAre("2026-03-16 63", "2026-03-17 28", "2026-03-18 10"));
     EXPECT_THAT(Table(QueryMarginByDay(dm, March(18, 18), MarginKind::Dishes), "spml"), ElementsAre("12"));
+}
+
+TEST_P(Queries, NothingIsTakenOffAReversedBillUntilItIsPaidAgain) {
+    SetNow("2026-03-20 12:00:00");
+    const DayRange day = March(20, 20);
+    const auto deductions = [&] {
+        return Table(QueryMarginLines(dm, TimeSpan::Of(day), MarginKind::Discounts), "zy_mingcheng spml");
+    };
+    const int single = Seat(AddTable("004", "加桌", hall));
+    const int merged = Seat(table1);
+    MergeBills(dm, {{merged}, {Seat(table3)}});
+    for (const int bill : {single, merged}) {
+        Order(bill, chicken);
+        PayBill(dm, bill, {.mode = CheckoutMode::Free, .discount = 8});
+    }
+    EXPECT_THAT(deductions(), ElementsAre("004 -8", "001,003 -8", "004 -30", "001,003 -30"));
+
+    for (const int bill : {single, merged}) ReverseCheckoutOf(dm, bill);
+    EXPECT_THAT(deductions(), IsEmpty());
+    EXPECT_THAT(Table(QueryMarginByDay(dm, day, MarginKind::All), "spml"), ElementsAre("38"));
+    EXPECT_THAT(Revenue::Load(dm, day).by_day, IsEmpty());
+
+    PayBill(dm, single, {.discount = 3});
+    PayBill(dm, merged, {.discount = 5});
+    EXPECT_THAT(deductions(), ElementsAre("004 -3", "001,003 -5"));
+    EXPECT_THAT(Table(Revenue::Load(dm, day).by_day, "zsr yh md"), ElementsAre("68 8 0"));
+}
+
+TEST_P(Queries, ADebtPaidLaterStaysOnTheDayOfItsMeal) {
+    PayBill(dm, db.Scalar("select id from xs where djzt = ?", {BillState::OnAccount}).Int(), {.discount = 8});
+    const DayRange day = March(17, 17);
+    EXPECT_THAT(Table(Revenue::Load(dm, day).by_day, "zsr ysr wsr yh"), ElementsAre("140 140 0 24"));
+    EXPECT_THAT(Table(QueryBusinessStatistics(dm, day, StatisticsPeriod::Day), "molingje xianjin"),
+                ElementsAre("8 30"));
 }
 
 TEST_P(Queries, DishSalesAndGoodsFlow) {

@@ -196,6 +196,9 @@ TEST_P(QueryWindows, Sales) {
     Picture();
     ExpectPrint("进销明细", "合计 13 314.00");
     ExpectExport("台位费");
+    Type("search", "pj");  // the pinyin has no column
+    Click("查询");
+    EXPECT_THAT(Cells("mingcheng"), ElementsAre("啤酒"));
     Click("打印设计");
     EXPECT_NE(TopName(), "ck_jhxs_frm");
 }

@@ -44,8 +44,11 @@ TEST_F(TemplateSets, EachTemplateComesFromItsOwnSet) {
     EXPECT_EQ(Text("comb1"), "");
     EXPECT_EQ(Text("comb4"), "80mm小票");
     Choose("comb1", "本店 v1.2");
-    Click("催菜打印设计");
-    EXPECT_NE(TopName(), "rpt_template_frm");
+    for (const char* design : {"菜品预览打印设计", "催菜打印设计"}) {
+        Click(design);
+        EXPECT_NE(TopName(), "rpt_template_frm");
+        Press(Qt::Key_Escape);
+    }
 }
 
 TEST_F(TemplateSets, AnUnreadableSetChangesNothing) {

@@ -11,15 +11,17 @@ namespace mensaro {
 
 // A dish costs half its price, a beer 4.
 //
-//   opened       table  guests  ordered                             closed
-//   16th 12:00   001    2       3 chicken (1 returned), a cucumber  13:00, 76 - 6 in cash; the cucumber is a
-//   gift 16th 13:30   away           2 beers                             13:30, 20 in cash 16th 23:00   002
-//   3       fish                                17th 01:00, merged, at the till "二楼": 17th 00:00   003    4
-//   chicken                               126 - 16 by voucher (50) and bank card (60) 17th 18:00   001    2
-//   chicken                             19:00, 38 on account 17th 19:30   002    1       cucumber paid and
-//   reversed 18th 08:00   001    2       cucumber                            09:00, merged and free of charge
-//   18th 08:00   003    2       beer
-//   18th 12:30   101    5       the room's fee of 20                still open
+//   opened      table  guests  ordered                  closed
+//   16th 12:00  001    2       3 chicken (1 returned),  13:00, 76 - 6 in cash
+//                              a cucumber (a gift)
+//   16th 13:30  away           2 beers                  13:30, 20 in cash
+//   16th 23:00  002    3       fish                     17th 01:00, merged, at the till "二楼":
+//   17th 00:00  003    4       chicken                    126 - 16 by voucher (50) and bank card (60)
+//   17th 18:00  001    2       chicken                  19:00, 38 on account
+//   17th 19:30  002    1       cucumber                 paid and reversed
+//   18th 08:00  001    2       cucumber                 09:00, merged and free of charge
+//   18th 08:00  003    2       beer
+//   18th 12:30  101    5       the room's fee of 20     still open
 class TradingHistory : public Restaurant {
 public:
     explicit TradingHistory(Shop& shop) : Restaurant(shop.dm), shop_(shop) {}

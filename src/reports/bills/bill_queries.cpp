@@ -11,7 +11,7 @@ constexpr char kCashKept[] = "gscc.xianjin - coalesce(gscc.zljine, 0)";
 Rows SelectBills(Tdm& dm, const QString& more_columns, const Where& where, const QString& order) {
     const QString sql =
         "select xs_id, union_id, zy_mingcheng, zbianhao, kssj, jssj, rs, bz, ssjine, ysjine, yhjine, zfjine, "
-        "bill.zljine, yufjine, hy_mingcheng, bill.hy_id, portName as port, %1 "
+        "bill.zljine, hy_mingcheng, bill.hy_id, portName as port, %1 "
         "from %2 bill left join gscc on gscc.id = bill.gscc_id%3 order by %4";
     return WithTillNames(
         dm, dm.db.OpenQuery(sql.arg(more_columns, kBills, where.Sql(), order), where.Parameters()));
@@ -33,7 +33,8 @@ Rows QuerySettledBills(Tdm& dm, const SettledBillFilter& filter) {
     if (filter.cashier) where.Add("kdren = ?", {*filter.cashier});
     if (filter.paid_by != PaidBy::Anything) where.Add(AmountPaidBy(filter.paid_by) + " <> 0");
     const QString columns =
-        "ismiandan, xfjine, jifen, canduan, hy_cardno, %1 as gscc_xianjin, xianjin, DianZiQuan, daijinquan, "
+        "ismiandan, xfjine, yufjine, jifen, canduan, hy_cardno, %1 as gscc_xianjin, xianjin, DianZiQuan, "
+        "daijinquan, "
         "daijinquanmz, yinhangka, kahao, chuzhika, fanquan, fapiao, jzriqi, kdren, '已结账单' as zt";
     Rows bills = SelectBills(dm, columns.arg(kCashKept), where, "jssj desc, gscc_id desc");
     if (filter.till) bills.removeIf([&](const Row& bill) { return bill.Text("port") != *filter.till; });
@@ -41,12 +42,14 @@ Rows QuerySettledBills(Tdm& dm, const SettledBillFilter& filter) {
 }
 
 Rows QueryOpenBills(Tdm& dm) {
-    return SelectBills(dm,
-                       "coalesce(xfjine, case when bill.union_id = 0 then (select sum(jine) from xsc where "
-                       "xsc.xs_id = bill.xs_id) "
-                       "else (select sum(jine) from xs join xsc on xsc.xs_id = xs.id where xs.union_id = "
-                       "bill.union_id) end, 0) as xfjine",
-                       Where().Add("djzt = ?", {BillState::Open}),
+    const QString amounts =
+        "coalesce(xfjine, case when bill.union_id = 0 "
+        "then (select sum(jine) from xsc where xsc.xs_id = bill.xs_id) "
+        "else (select sum(jine) from xs join xsc on xsc.xs_id = xs.id where xs.union_id = bill.union_id) "
+        "end, 0) as xfjine, "
+        "case when bill.union_id = 0 then yufjine "
+        "else (select sum(xs.yufjine) from xs where xs.union_id = bill.union_id) end as yufjine";
+    return SelectBills(dm, amounts, Where().Add("djzt = ?", {BillState::Open}),
                        "coalesce(jssj, '1970-01-01 00:00:00') desc, kssj, bill.id");
 }
 

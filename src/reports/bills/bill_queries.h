@@ -16,7 +16,8 @@ struct SettledBillFilter {
 
 // With their payment records, the last closed first.
 Rows QuerySettledBills(Tdm& dm, const SettledBillFilter& filter);
-// Before its first checkout a bill's `xfjine` is the sum of its lines.
+// Before its first checkout a bill's `xfjine` is the sum of its lines. A merged bill's deposit `yufjine` is
+// that of its tables.
 Rows QueryOpenBills(Tdm& dm);
 // Rows of xsc, with the dish's code `zbianhao` and list price `ysdanjia`.
 Rows QueryBillLines(Tdm& dm, WholeBill bill);

@@ -26,12 +26,15 @@ Rows ChargedLines(Tdm& dm, const TimeSpan& span, MarginKind kind) {
     return dm.db.OpenQuery(sql.arg(kMargin, kLinesWithPayment, where.Sql()), where.Parameters());
 }
 
-// Bill discounts, then free checkouts, with the fields of ChargedLines.
+// Bill discounts, then free checkouts, with the fields of ChargedLines. A reversed bill keeps its payment
+// record and its marks, but nothing is taken off it until it is paid again.
 Rows Deductions(Tdm& dm, const TimeSpan& span) {
     const QString like_a_line =
         "%1 as sp_id, '' as ckmc, '' as sp_danwei, 1 as shuliang, 1 as zhekou, -%2 as danjia, -%2 as jine, "
         "-%2 as spml, portName as port ";
-    const Where discounted = span.Holds("jzriqi").Add("yh_zzyh <> 0");
+    const Where discounted = span.Holds("jzriqi")
+                                 .Add("yh_zzyh <> 0")
+                                 .Add("coalesce(header.djzt, xs.djzt) <> ?", {BillState::Open});
     const Rows discounts = dm.db.OpenQuery(
         "select jzriqi as xfriqi, coalesce(header.zy_mingcheng, xs.zy_mingcheng) as zy_mingcheng, '账单优惠' "
         "as sp_mingcheng, "
@@ -42,7 +45,7 @@ Rows Deductions(Tdm& dm, const TimeSpan& span) {
             "left join \"union\" header on header.gscc_id = gscc.id" +
             discounted.Sql() + " order by jzriqi, gscc.id",
         discounted.Parameters());
-    const Where waived = span.Holds("jssj").Add("ismiandan = 1");
+    const Where waived = span.Holds("jssj").Add("ismiandan = 1").Add("djzt <> ?", {BillState::Open});
     return discounts +
            dm.db.OpenQuery(
                "select jssj as xfriqi, zy_mingcheng, '免费结账' as sp_mingcheng, '免费结账' as spflmc, " +

@@ -20,7 +20,7 @@ constexpr std::array kSliceColors = {colors::kAccent,          QColor(0xE0, 0x8E
                                      QColor(0x7D, 0x63, 0xA8), QColor(0x8A, 0x96, 0x9C)};
 constexpr int kMostLabelledBars = 35;
 constexpr int kMostLevelMarks = 10;  // more than these stand upright
-constexpr int kLabelCharactersAcross = 70;
+constexpr int kLabelCharactersAcross = 80;
 
 // Point i lies at i. Where not all labels fit, every second, third ... is shown.
 QCategoryAxis* NewLabelAxis(const QStringList& labels) {
