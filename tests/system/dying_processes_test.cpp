@@ -1,3 +1,4 @@
+// Tills as processes of their own, which are killed or trade side by side, and a server that stops.
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>

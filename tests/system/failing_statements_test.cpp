@@ -1,3 +1,4 @@
+// One till that trades at random, with and without statements that fail.
 #include "support/shop.h"
 #include "system/books.h"
 #include "system/trader.h"
@@ -103,7 +104,7 @@ ON_BOTH_ENGINES(NothingLost);
 
 TEST_P(NothingLost, WhenEachStatementOfEachDealFailsInTurn) {
     constexpr int kLeastDeals = 300;
-    constexpr int kMostDeals = 3000;
+    constexpr int kMostDeals = 6000;
     Database witness(db.Address());
     Saboteur saboteur(db, witness);
     QStringList never_booked = Trader::DealNames();
@@ -128,7 +129,7 @@ TEST_P(NothingLost, InALongDayOfRandomTrade) {
     }
 }
 
-TEST_P(NothingLost, WithoutTheAuditNoticing) {
+TEST_P(NothingLost, WouldEscapeTheAudit) {
     while (Count("jjb") == 0 || Count("gscc", "isUpload > 0 and IsGZUpload = 0 and xianjin > zljine") == 0 ||
            Count("kclist") == 0 || Count("xs", "djzt = 0") == 0)
         trader.Trade();

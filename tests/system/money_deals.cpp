@@ -126,34 +126,35 @@ DealBooking AdjustCoupons(Trader& t) {
 }  // namespace
 
 QList<DealKind> MoneyDeals() {
-    return {{"pay in cash", 4, Pay<Way::Cash>},
-            {"pay by member card", 4, Pay<Way::MemberCard>},
-            {"pay in several ways", 5, Pay<Way::Split>},
-            {"put on account", 4, Pay<Way::OnAccount>},
-            {"waive", 2, Pay<Way::Free>},
-            {"pay a debt", 3, PayDebt},
-            {"reverse a settled bill", 8, ReverseSettled},
-            {"reverse a credit bill", 4,
-             [](Trader& t) { return Calling(ReverseCreditBill, t.dm, AnyBill(t, "djzt = 2")); }},
-            {"sell a takeaway", 4, SellTakeaway},
-            {"delete a takeaway", 3,
-             [](Trader& t) { return Calling(DeleteTakeawaySettlement, t.dm, AnyBill(t, "zy_id = 0")); }},
-            {"hand over", 2, HandOver},
-            {"enter cash", 2, EnterCash},
-            {"delete a cash entry", 1,
-             [](Trader& t) { return Calling(DeleteCashEntry, t.dm, t.Any("gsqtsz").Id()); }},
-            {"enrol", 1, Enrol},
-            {"top up", 4, TopUpCard},
-            {"delete a top-up", 2,
-             [](Trader& t) { return Calling(DeleteTopUp, t.dm, t.Any("hychongmoney").Id()); }},
-            {"transfer a balance", 3, Transfer},
-            {"change e-coupons", 2, AdjustCoupons},
-            {"redeem", 3,
-             [](Trader& t) {
-                 return OnMembers(RedeemPoints, t, Redemption{AnyMember(t), t.Money(8), t.dm.Now()});
-             }},
-            {"delete a redemption", 2,
-             [](Trader& t) { return Calling(DeleteRedemption, t.dm, t.Any("addjf").Id()); }}};
+    return {
+        {"pay in cash", 4, Pay<Way::Cash>},
+        {"pay by member card", 4, Pay<Way::MemberCard>},
+        {"pay in several ways", 5, Pay<Way::Split>},
+        {"put on account", 4, Pay<Way::OnAccount>},
+        {"waive", 2, Pay<Way::Free>},
+        {"pay a debt", 3, PayDebt},
+        {"reverse a settled bill", 8, ReverseSettled},
+        {"reverse a credit bill", 4,
+         [](Trader& t) { return Calling(ReverseCreditBill, t.dm, AnyBill(t, "djzt = 2")); }},
+        {"sell a takeaway", 4, SellTakeaway},
+        {"delete a takeaway", 3,
+         [](Trader& t) { return Calling(DeleteTakeawaySettlement, t.dm, AnyBill(t, "zy_id = 0")); }},
+        {"hand over", 2, HandOver},
+        {"enter cash", 2, EnterCash},
+        {"delete a cash entry", 1,
+         [](Trader& t) { return Calling(DeleteCashEntry, t.dm, t.Any("gsqtsz").Id()); }},
+        {"enrol", 1, Enrol},
+        {"top up", 4, TopUpCard},
+        {"delete a top-up", 2,
+         [](Trader& t) { return Calling(DeleteTopUp, t.dm, t.Any("hychongmoney", "shuoming = ''").Id()); }},
+        {"transfer a balance", 3, Transfer},
+        {"change e-coupons", 2, AdjustCoupons},
+        {"redeem", 3,
+         [](Trader& t) {
+             return OnMembers(RedeemPoints, t, Redemption{AnyMember(t), t.Money(8), t.dm.Now()});
+         }},
+        {"delete a redemption", 2,
+         [](Trader& t) { return Calling(DeleteRedemption, t.dm, t.Any("addjf").Id()); }}};
 }
 
 }  // namespace mensaro
