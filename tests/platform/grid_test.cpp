@@ -66,6 +66,19 @@ TEST_F(Grids, SortFilterAndKeepTheCurrentRow) {
     EXPECT_EQ(Find<CategoryTree>("tree").CategoryIdList(), QList({1, 123}));
 }
 
+TEST_F(Grids, RowsWithoutAnIdStayCurrentAndASearchStartsAtItsFirstMatch) {
+    rows << Sale(4, "白酒", now, 20);
+    for (Row& row : rows) row = row.Without({"id"});
+    Open<SampleList>(dm, rows);
+    ClickTitle(2);
+    EXPECT_EQ(Grid().Current()->Text("name"), "鱼香肉丝");
+    Grid().QuickFilter("白");
+    EXPECT_EQ(Grid().Current()->Text("name"), "白菜");
+    ClickItem("grid", "白酒");
+    Grid().QuickFilter({});
+    EXPECT_EQ(Grid().Current()->Text("name"), "白酒");
+}
+
 TEST_F(Grids, EditedCellsAreCheckedAndAddedUp) {
     Open<SampleList>(dm, rows);
     EditCell("grid", 1, "shuliang", "3.5");

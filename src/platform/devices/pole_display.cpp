@@ -1,5 +1,7 @@
 #include "platform/devices/pole_display.h"
 
+#include <termios.h>
+
 #include "platform/devices/ports.h"
 #include "platform/error.h"
 
@@ -29,6 +31,8 @@ bool PoleDisplay::Open(const QString& device) {
 }
 
 void PoleDisplay::Close() {
+    // Closing restores the port's former speed at once, which would garble what is still on its way.
+    if (port_) tcdrain(port_->handle());
     port_.reset();
 }
 

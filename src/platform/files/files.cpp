@@ -17,9 +17,10 @@ namespace {
 
 QByteArray ReadFile(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (!file.isOpen() || file.error() != QFile::NoError)
         throw Error(QString("无法读取文件 %1：%2").arg(path, file.errorString()));
-    return file.readAll();
+    return bytes;
 }
 
 void WriteFile(const QString& path, const QByteArray& bytes, Access access) {

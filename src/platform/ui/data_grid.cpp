@@ -64,7 +64,9 @@ DataGrid::DataGrid(const QString& name, Columns columns)
         footer_->update();
     });
     connect(header, &QHeaderView::sortIndicatorChanged, this, [this](int column, Qt::SortOrder order) {
+        const int index = CurrentIndex();  // rows without an id are followed too
         KeepingCurrent([&] { model_->sort(column, order); });
+        Select(index);
     });
     connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         if (!reloading_) emit CurrentChanged();
@@ -79,6 +81,7 @@ DataGrid::DataGrid(const QString& name, Columns columns)
 
 void DataGrid::SetColumns(Columns columns) {
     const QScopedValueRollback arranging(arranging_, true);
+    view_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     model_->SetColumns(std::move(columns));
     for (int section = 0; section < AllColumns().size(); ++section)
         view_->setColumnHidden(section, AllColumns()[section].hidden);
@@ -179,7 +182,9 @@ bool DataGrid::SelectId(int id) {
 }
 
 void DataGrid::QuickFilter(const QString& text) {
+    const int index = CurrentIndex();
     KeepingCurrent([&] { model_->SetFilter(text); });
+    SelectLine(std::max(model_->LineOf(index), 0));  // the first match, unless the current row is one
 }
 
 void DataGrid::SetSortable(bool sortable) {

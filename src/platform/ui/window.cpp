@@ -36,6 +36,7 @@ void Window::OnKey(const QKeySequence& key, Action action) {
 
 void Window::keyPressEvent(QKeyEvent* event) {
     if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return QDialog::keyPressEvent(event);
+    if (event->isAutoRepeat()) return;  // a key held too long would run on to "确定" and press it
     if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
         button->click();
     } else {

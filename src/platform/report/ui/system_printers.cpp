@@ -23,13 +23,14 @@ void Send(const Printout& printout, QPrinter& printer) {
 
 QStringList SystemPrinters::Names() const {
     QStringList names = QPrinterInfo::availablePrinterNames() << kPdfPrinter;
+    // The preview offers the first, and that should not be the kitchen's just because of its name.
+    if (const QString usual = QPrinterInfo::defaultPrinterName(); !usual.isEmpty()) names.prepend(usual);
     names.removeDuplicates();
     return names;
 }
 
 void SystemPrinters::Print(const Printout& printout, const QString& printer) {
-    QString name = printer.isEmpty() ? QPrinterInfo::defaultPrinterName() : printer;
-    if (name.isEmpty()) name = Names().first();
+    const QString name = printer.isEmpty() ? Names().first() : printer;
     if (name == kPdfPrinter) {
         PrintToPdf(printout);
         return;
