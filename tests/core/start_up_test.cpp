@@ -138,6 +138,18 @@ TEST_F(StartUp, AServerThatFailsNeverFallsBackToTheEmbeddedDatabase) {
     EXPECT_FALSE(QFile::exists(dm.Path("data/dalvoren_mensaro.db")));
 }
 
+TEST_F(StartUp, AFailureThatCannotBeNotedInTheSettingsStillLetsTheUserGiveUp) {
+    dm.ini.Write("connection", "con", "postgresql://till@127.0.0.1:1/dalvoren_mensaro");
+    // No file can be saved under a name this long: its draft needs a longer one.
+    const QString unwritable = dm.Path("data/" + QString(255, 'x'));
+    ASSERT_TRUE(QFile::rename(dm.Path("data/sys.ini"), unwritable));
+    ASSERT_TRUE(QFile::link(unwritable, dm.Path("data/sys.ini")));
+    Start();
+    ui.ExpectMessage("无法写入文件");
+    ui.Click("取消");
+    EXPECT_EQ(started, false);
+}
+
 TEST_F(StartUp, TestingAConnectionLeavesTheRunningOneAlone) {
     ui.Open<Tcon_frm>(dm);
     ui.Type("conip", "127.0.0.1:1");

@@ -17,10 +17,12 @@ bool Connect(Tdm& dm) {
         if (!configured()) dm.ini.Write("connection", "con", ConnectionSettings::Load(dm).ConnectionString());
         ConnectToShop(dm);
     };
-    do {
-        if (!configured() && !Tcon_frm(dm, nullptr).ShowModal()) return false;
-    } while (!Guarded(nullptr, connect));
-    return true;
+    // Every failure leads to the window, where the user can give up, even when sys.ini cannot be written.
+    if (configured() && Guarded(nullptr, connect)) return true;
+    while (Tcon_frm(dm, nullptr).ShowModal()) {
+        if (Guarded(nullptr, connect)) return true;
+    }
+    return false;
 }
 
 bool ShowLoginWindow(Tdm& dm) {
