@@ -3,6 +3,7 @@
 #include "checkout/cash/ui/cash_entry_windows.h"
 #include "checkout/cash/ui/handover_list.h"
 #include "checkout/cash/ui/handover_window.h"
+#include "platform/files/xls.h"
 #include "support/pseudo_terminal.h"
 
 namespace mensaro {
@@ -25,6 +26,8 @@ TEST_P(CashWindows, AShiftIsHandedOverListedAndPrinted) {
     EXPECT_EQ(Text("yljine"), "38");
     Type("yljine", "50");
     Screenshot();
+    Click("打印设计");
+    Click("关闭");
     Click("确定");
     ExpectMessage("请填写接班员工");
     Choose("jiebr_id", "李师傅");
@@ -42,6 +45,9 @@ TEST_P(CashWindows, AShiftIsHandedOverListedAndPrinted) {
     Open<Tjjb_ck_frm>(dm);
     EXPECT_EQ(Cells("yljine"), QStringList({"200.00", "50.00"}));
     Screenshot();
+    Click("导出");
+    ChooseFile(dm.Path("shifts.xls"));
+    EXPECT_EQ(ReadXls(dm.Path("shifts.xls")).last().mid(4, 2), (Values{218, 50}));
     SetTime("from", "2026-03-18 10:00:00");
     Click("查询");
     OpenPopup("grid");
@@ -91,6 +97,13 @@ TEST_P(CashWindows, IncomeAndExpenseAreEnteredListedAndDeleted) {
     OpenPopup("grid");
     ChooseMenu("查看");
     EXPECT_THAT(PrintPreview(printers), Has("叁拾零元"));
+    OpenPopup("grid");
+    ChooseMenu("保存布局");
+    ExpectMessage("列状态保存成功!");
+    OpenPopup("grid");
+    ChooseMenu("设计打印单据");
+    EXPECT_EQ(Top()->windowTitle(), "打印设计 - 公司其他收入");
+    Click("关闭");
     till.FailAt("delete from gsqtsz");
     for (const bool fails : {true, false}) {
         OpenPopup("grid");

@@ -1,5 +1,7 @@
 #include "checkout/bill/ui/checkout_window.h"
 
+#include <QKeyEvent>
+
 #include "cash_desk.h"
 #include "support/card_readers.h"
 #include "support/pseudo_terminal.h"
@@ -124,6 +126,34 @@ TEST_P(CheckoutWindow, FindsClearsAndChargesAMember) {
     EnterPassword("1234");
     EXPECT_EQ(Account(member), (QList<double>{282, 50, 64}));
     EXPECT_EQ(Last("xs").Text("hy_mingcheng"), "张三");
+}
+
+TEST_P(CheckoutWindow, OpensTheDrawerReadsAMifareCardAndDesignsTheReceipt) {
+    PseudoTerminal drawer;
+    dm.ini.Write("ports", "LPT1", drawer.Device());
+    InsertMifareCard(dm, "0000000000008001");
+    Start(Lunch(table1));
+    Press(Qt::Key_F11);
+    EXPECT_EQ(drawer.Read(), QByteArray::fromHex("1B 70 00 3C FF"));
+    Click("读卡R");
+    EXPECT_EQ(Text("edthymc"), "张三");
+    Click("打印设计");
+    Click("预览");
+    EXPECT_THAT(PrintPreview(printers), AllOf(Has("宫保鸡丁"), Has("68.40")));
+    Click("关闭");
+    EXPECT_EQ(Count("gscc"), 0);
+}
+
+TEST_P(CheckoutWindow, AnEnterHeldTooLongDoesNotPay) {
+    Start(Lunch(table1));
+    TypeText("100\n");
+    Run([this] {
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, {}, "\r", true);
+        QCoreApplication::sendEvent(Top()->focusWidget(), &repeat);
+    });
+    EXPECT_EQ(Count("gscc"), 0);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Count("gscc"), 1);
 }
 
 TEST_P(CheckoutWindow, ABillOfASuspendedCardKeepsItsListPrices) {
