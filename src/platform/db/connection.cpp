@@ -4,13 +4,18 @@
 #include <QScopeGuard>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlResult>
 #include <QSqlRecord>
 #include <QUuid>
+
+#include <libpq-fe.h>
 
 namespace mensaro {
 namespace {
 
 constexpr size_t kMostStatements = 500;
+constexpr Oid kTimestampType = 1114;     // without time zone
+constexpr int kWholeSecondsLength = 19;  // of "yyyy-MM-dd HH:mm:ss"
 
 // A server that has gone away is noticed within seconds.
 constexpr char kServerOptions[] =
@@ -33,6 +38,21 @@ bool EndsTheSession(const QSqlError& error) {
     if (query.driver()->isOpen() && !EndsTheSession(error)) Fail(error);
     const QString advice = "与数据库服务器的连接已经断开，请检查服务器和网络，然后重新启动程序\n";
     throw DatabaseError((advice + error.databaseText()).trimmed());
+}
+
+// The row that PostgreSQL has just sent; nullptr on SQLite.
+const PGresult* ServerResult(const QSqlQuery& query) {
+    if (query.driver()->dbmsType() != QSqlDriver::PostgreSQL) return nullptr;
+    const QVariant handle = query.result()->handle();
+    const PGresult* const result = *static_cast<PGresult* const*>(handle.constData());
+    return PQresultStatus(result) == PGRES_SINGLE_TUPLE ? result : nullptr;
+}
+
+// A server's timestamp is already the text that a Value holds. The driver would take it through the time zone and back, which costs more than all the rest of a row.
+Value ReadField(const QSqlQuery& query, const PGresult* sent, int column) {
+    if (!sent || PQftype(sent, column) != kTimestampType || PQgetisnull(sent, 0, column))
+        return Value::FromVariant(query.value(column));
+    return QString::fromLatin1(PQgetvalue(sent, 0, column), std::min(PQgetlength(sent, 0, column), kWholeSecondsLength));
 }
 
 }  // namespace
@@ -117,6 +137,7 @@ int Database::Connection::Run(const QString& sql, const Values& values,
     if (!query.isSelect()) return query.numRowsAffected();
 
     QStringList names;
+    Values previous;
     while (query.next()) {
         if (names.isEmpty()) {
             const QSqlRecord record = query.record();
@@ -124,7 +145,14 @@ int Database::Connection::Run(const QString& sql, const Values& values,
         }
         Values row;
         row.reserve(names.size());
-        for (int i = 0; i < names.size(); ++i) row << Value::FromVariant(query.value(i));
+        const PGresult* const sent = ServerResult(query);
+        for (int i = 0; i < names.size(); ++i) {
+            Value value = ReadField(query, sent, i);
+            // Long results repeat their times and names from row to row, and can share those texts.
+            if (value.IsText() && !previous.isEmpty() && value == previous.at(i)) value = previous.at(i);
+            row << std::move(value);
+        }
+        previous = row;
         if (visit) visit(Row::FromLists(names, std::move(row)));
     }
     if (query.lastError().isValid()) Fail(query);
