@@ -20,7 +20,7 @@ Rows ConsumptionBills(Tdm& dm, const DayRange& days, int member_id) {
 
 Rows ConsumptionGoods(Tdm& dm, const DayRange& days, int member_id) {
     Where where;
-    where.During("xfriqi", days).Add("sp_id > 0");
+    where.During("xfriqi", days).Add("coalesce(sp_id, 0) > 0");
     if (member_id != 0) {
         // A merged bill names its member in its header only.
         where.Add(
@@ -28,10 +28,12 @@ Rows ConsumptionGoods(Tdm& dm, const DayRange& days, int member_id) {
             "union all select xs.id from \"union\" u join xs on xs.union_id = u.id where u.hy_id = ?)",
             {member_id, member_id});
     }
+    // The coalesce keeps SQLite from walking through the lines of all years in the order of their dishes.
     return dm.db.OpenQuery(
         "select sold.*, sp.mingcheng, sp.danwei, sp.spfl_mingcheng, sp.pinyin, sp.zbianhao "
-        "from (select sp_id, sum(shuliang) as xscshuliang, sum(jine) as xscjine from xsc" +
-            where.Sql() + " group by sp_id) sold left join sp on sp.id = sold.sp_id order by sold.sp_id",
+        "from (select coalesce(sp_id, 0) as sp_id, sum(shuliang) as xscshuliang, sum(jine) as xscjine from "
+        "xsc" +
+            where.Sql() + " group by 1) sold left join sp on sp.id = sold.sp_id order by sold.sp_id",
         where.Parameters());
 }
 

@@ -1,14 +1,14 @@
 #include "platform/db/connection.h"
 
+#include <libpq-fe.h>
+
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QSqlDriver>
 #include <QSqlError>
-#include <QSqlResult>
 #include <QSqlRecord>
+#include <QSqlResult>
 #include <QUuid>
-
-#include <libpq-fe.h>
 
 namespace mensaro {
 namespace {
@@ -48,11 +48,13 @@ const PGresult* ServerResult(const QSqlQuery& query) {
     return PQresultStatus(result) == PGRES_SINGLE_TUPLE ? result : nullptr;
 }
 
-// A server's timestamp is already the text that a Value holds. The driver would take it through the time zone and back, which costs more than all the rest of a row.
+// A server's timestamp is already the text that a Value holds. The driver would take it through the time zone
+// and back, which costs more than all the rest of a row.
 Value ReadField(const QSqlQuery& query, const PGresult* sent, int column) {
     if (!sent || PQftype(sent, column) != kTimestampType || PQgetisnull(sent, 0, column))
         return Value::FromVariant(query.value(column));
-    return QString::fromLatin1(PQgetvalue(sent, 0, column), std::min(PQgetlength(sent, 0, column), kWholeSecondsLength));
+    return QString::fromLatin1(PQgetvalue(sent, 0, column),
+                               std::min(PQgetlength(sent, 0, column), kWholeSecondsLength));
 }
 
 }  // namespace

@@ -8,9 +8,8 @@ namespace {
 constexpr char kBillsByOpening[] =
     "(select kssj, gscc_id, xfjine, yhjine, ssjine from xs where coalesce(union_id, 0) = 0 "
     "union all select xs.kssj, xs.gscc_id, header.xfjine, header.yhjine, header.ssjine "
-    "from xs join \"union\" header on header.id = xs.union_id where not exists (select 1 from xs other "
-    "where other.union_id = xs.union_id and (other.kssj < xs.kssj or other.kssj = xs.kssj and other.id < "
-    "xs.id))) bill";
+    "from xs join \"union\" header on header.id = xs.union_id where xs.id = "
+    "(select id from xs other where other.union_id = header.id order by other.kssj, other.id limit 1)) bill";
 
 // Rows of `rq`, `canduan`, `port` and the figures.
 Rows RevenueCells(Tdm& dm, const DayRange& days) {
