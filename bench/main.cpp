@@ -14,7 +14,10 @@ namespace {
 using Shops = std::map<std::pair<Engine, Age>, BenchShop>;
 
 int Samples(const Measure& measure) {
-    return measure.limit <= 50 ? 101 : measure.limit <= 500 ? 7 : 3;
+    return measure.limit <= kFrame          ? 201
+           : measure.limit <= kInstant      ? 21
+           : measure.limit <= kOpeningLimit ? 7
+                                            : 3;
 }
 
 void Register(const Measure& measure, Engine engine, Age age, Shops& shops) {

@@ -17,6 +17,13 @@ struct Measure {
 
 using Measures = QList<Measure>;
 
+// Limits in milliseconds.
+inline constexpr double kFrame = 16;
+inline constexpr double kInstant = 50;
+inline constexpr double kMonthLimit = 300;
+inline constexpr double kOpeningLimit = 500;
+inline constexpr double kYearLimit = 2000;
+
 inline constexpr char kDurableCommit[] = "a one-row durable commit";
 inline constexpr char kWriteLine[] = "write a line";
 

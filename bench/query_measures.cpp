@@ -1,4 +1,5 @@
 // The reports and lists, each over a month and over a year.
+#include "checkout/cash/cash_entries.h"
 #include "checkout/cash/handover.h"
 #include "checkout/closed/closed_bills.h"
 #include "measures.h"
@@ -10,16 +11,15 @@
 #include "reports/sales/sales.h"
 #include "reports/staff/commissions.h"
 #include "reports/takings/takings.h"
+#include "settings/maintenance/operation_log.h"
 #include "stock/documents/document_queries.h"
 #include "stock/goods/stock_levels.h"
 
 namespace mensaro {
 namespace {
 
-constexpr double kMonthLimit = 300;
-constexpr double kYearLimit = 2000;
 constexpr int kEverybody = 0;
-constexpr int kRegularGuest = 132;
+constexpr int kRegularGuest = 19001;  // has a bill in the last month
 
 using Days = const DayRange&;
 
@@ -46,6 +46,8 @@ QList<Query> QueriesOfAnyPeriod() {
         {"named cooks", QueryNamedCookLines},
         {"commissions", [](Tdm& dm, Days days) { EarnedCommissions::Load(dm, days, kEverybody); }},
         {"handovers", [](Tdm& dm, Days days) { ListHandovers(dm, days.Begin(), days.End()); }},
+        {"cash entries", [](Tdm& dm, Days days) { ListCashEntries(dm, days); }},
+        {"operation log", [](Tdm& dm, Days days) { QueryOperationLog(dm, {days}); }},
         {"all guests' bills", [](Tdm& dm, Days days) { ConsumptionBills(dm, days, kEverybody); }},
         {"all guests' dishes", [](Tdm& dm, Days days) { ConsumptionGoods(dm, days, kEverybody); }},
         {"a member's bills", [](Tdm& dm, Days days) { ConsumptionBills(dm, days, kRegularGuest); }},

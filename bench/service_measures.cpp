@@ -11,9 +11,6 @@
 namespace mensaro {
 namespace {
 
-constexpr double kFrame = 16;
-constexpr double kInstant = 50;
-
 // For what changes nothing, and so needs no preparing.
 template <class Work>
 auto Reading(Work work) {

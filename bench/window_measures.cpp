@@ -7,7 +7,6 @@
 namespace mensaro {
 namespace {
 
-constexpr double kOpeningLimit = 500;
 constexpr double kMemoryLimit = 150;
 
 // The program of timed_till.cpp, started on the shop.
@@ -38,6 +37,11 @@ double OpenMemberList(BenchShop& shop) {
     });
 }
 
+double FilterMemberList(BenchShop& shop) {
+    const Thy_frm list(shop.dm, Thy_frm::Use::Maintain, nullptr);
+    return Milliseconds([&] { list.Grid().QuickFilter("80043210"); });
+}
+
 double StartToLogin(BenchShop& shop) {
     std::optional<TillProcess> till;
     return Milliseconds([&] { till.emplace(shop).NextLine(); });
@@ -52,7 +56,8 @@ double MemoryAtMainWindow(BenchShop& shop) {
 }  // namespace
 
 Measures WindowMeasures() {
-    return {{"open the member list", kOpeningLimit, OpenMemberList},
+    return {{"find a member in the member list", kInstant, FilterMemberList},
+            {"open the member list", kOpeningLimit, OpenMemberList},
             {"start to the login window", kOpeningLimit, StartToLogin},
             {.name = "memory at the main window",
              .limit = kMemoryLimit,
