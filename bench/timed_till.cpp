@@ -2,6 +2,7 @@
 // when the login window is painted, then its resident kilobytes when the main window is, and ends.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <iostream>

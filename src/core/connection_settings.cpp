@@ -1,5 +1,6 @@
 #include "core/connection_settings.h"
 
+#include <QRegularExpression>
 #include <QUrlQuery>
 
 namespace mensaro {

@@ -1,5 +1,7 @@
 #include "core/money_words.h"
 
+#include <QList>
+
 #include "platform/error.h"
 #include "platform/text/numbers.h"
 

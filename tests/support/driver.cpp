@@ -2,7 +2,10 @@
 
 #include <QDeadlineTimer>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTabBar>

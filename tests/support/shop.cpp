@@ -1,6 +1,7 @@
 #include "support/shop.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QUuid>
 
 #include "core/shop_schema.h"

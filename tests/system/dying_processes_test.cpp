@@ -1,4 +1,5 @@
 // Tills as processes of their own, which are killed or trade side by side, and a server that stops.
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>

@@ -1,4 +1,6 @@
 // One till that trades at random, with and without statements that fail.
+#include <QRegularExpression>
+
 #include "support/shop.h"
 #include "system/books.h"
 #include "system/trader.h"

@@ -1,5 +1,7 @@
 #include "system/trader.h"
 
+#include <QRegularExpression>
+
 #include "members/accounts/card_kinds.h"
 #include "members/accounts/new_members.h"
 #include "support/restaurant.h"

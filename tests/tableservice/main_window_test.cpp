@@ -1,5 +1,6 @@
 #include <QDeadlineTimer>
 #include <QNetworkDatagram>
+#include <QPlainTextEdit>
 
 #include "support/pseudo_terminal.h"
 #include "tableservice/front_desk.h"

@@ -1,3 +1,5 @@
+#include <QLineEdit>
+
 #include "support/driver.h"
 #include "support/restaurant.h"
 #include "tableservice/takeaway/ui/takeaway_window.h"

@@ -2,6 +2,7 @@
 
 #include <unicode/translit.h>
 
+#include <QList>
 #include <QStringDecoder>
 #include <QStringEncoder>
 

@@ -1,5 +1,7 @@
 #include "settings/sms/bulk_sms.h"
 
+#include <QRegularExpression>
+
 #include "core/sms.h"
 
 namespace mensaro {

@@ -1,5 +1,6 @@
 #include "settings/sms/modem_settings.h"
 
+#include <QRegularExpression>
 #include <QSerialPortInfo>
 
 #include "platform/error.h"

@@ -1,5 +1,7 @@
 #include "checkout/bill/ui/member_panel.h"
 
+#include <QVBoxLayout>
+
 #include "members/cards/ui/read_card.h"
 
 namespace mensaro {

@@ -1,6 +1,8 @@
 // The five pages that back up and restore.
 #pragma once
 
+#include <QTabWidget>
+
 #include "core/tdm.h"
 #include "platform/ui/window.h"
 

@@ -1,6 +1,8 @@
 // The viewer of the operation log, with a tree of the days that have entries.
 #pragma once
 
+#include <QTreeWidget>
+
 #include "platform/ui/query_window.h"
 #include "settings/maintenance/operation_log.h"
 

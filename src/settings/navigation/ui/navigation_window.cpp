@@ -1,5 +1,7 @@
 #include "settings/navigation/ui/navigation_window.h"
 
+#include <QTabWidget>
+
 #include "settings/navigation/ui/navigation_pages.h"
 
 namespace mensaro {

@@ -1,6 +1,7 @@
 #include "settings/printing/ui/category_printer_table.h"
 
 #include <QHeaderView>
+#include <QWheelEvent>
 
 #include "platform/ui/fields.h"
 

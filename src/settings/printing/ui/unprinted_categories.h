@@ -1,6 +1,8 @@
 // Ticks the dish categories that stay off the whole-order and pass-on tickets.
 #pragma once
 
+#include <QTreeWidget>
+
 #include "core/tdm.h"
 #include "platform/ui/form_dialog.h"
 
