@@ -1,5 +1,7 @@
 #include <QRandomGenerator>
+#include <QThread>
 
+#include "platform/files/child_process.h"
 #include "platform/files/xls.h"
 #include "platform/files/zip.h"
 #include "platform/text/passwords.h"
@@ -78,6 +80,18 @@ TEST_F(Files, XlsIsReadBackAndContinuesOnASecondSheet) {
     WriteFile(path, PackXls(sheet));
     EXPECT_TRUE(ReadXls(path) == sheet.first(65536));
     EXPECT_TRUE(ReadXls(path, 1) == sheet.first(1) + sheet.mid(65536));
+}
+
+TEST(ChildProcess, AnswersOrFailsWithoutHarmToItsParent) {
+    const auto run = [](const std::function<QByteArray()>& work) {
+        return RunInChildProcess(std::chrono::seconds(1), work);
+    };
+    EXPECT_TRUE(run([] { return QByteArray("answer"); }) == QByteArray("answer"));
+    EXPECT_FALSE(run([]() -> QByteArray { throw Error("failed"); }));
+    EXPECT_FALSE(run([]() -> QByteArray { std::abort(); }));
+    EXPECT_FALSE(run([]() -> QByteArray {
+        for (;;) QThread::sleep(1);
+    }));
 }
 
 TEST_F(Files, ADamagedXlsIsAnErrorOrReadsButNeverCrashes) {
