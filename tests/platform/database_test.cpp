@@ -41,6 +41,14 @@ TEST_P(Databases, ValuesComeBackAsTheyWentIn) {
               Values({"2026-03-18", "2026-03", 12}));
 }
 
+TEST_P(Databases, EachRowOfAResultHasItsOwnTime) {
+    const Values times = {now, now, std::nullopt, now.addSecs(1), now};
+    for (const Value& time : times) db.Insert("xs", {{"kssj", time}});
+    Values stored;
+    for (const Row& bill : All("xs")) stored << bill["kssj"];
+    EXPECT_EQ(stored, times);
+}
+
 TEST_P(Databases, ConditionsAreLiteralCaseBlindAndEndBeforeMidnight) {
     for (const char* name : {"Cola 100%", "cola_1", "可乐!"}) AddDish(name);
     EXPECT_EQ(Dishes(Where().Contains({"pinyin", "mingcheng"}, "COLA")).size(), 2);
