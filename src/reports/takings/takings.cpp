@@ -4,7 +4,7 @@ namespace mensaro {
 namespace {
 
 // Every bill's money once, as `bill`. A merged header's own `kssj` is the time of merging, so it takes that
-// of its earliest table instead.
+// of its earliest table instead. That table is found from the header: single bills all share the union_id 0.
 constexpr char kBillsByOpening[] =
     "(select kssj, gscc_id, xfjine, yhjine, ssjine from xs where coalesce(union_id, 0) = 0 "
     "union all select xs.kssj, xs.gscc_id, header.xfjine, header.yhjine, header.ssjine "
