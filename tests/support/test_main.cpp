@@ -7,6 +7,9 @@
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
 
+    // The shops' time zone: in UTC, a local time taken for a universal one would go unnoticed.
+    qputenv("TZ", "CST-8");
+
     // No display, and the smallest screen that a till has. The driver relies on Qt's own event dispatcher.
     QTemporaryFile screen;
     screen.open();

@@ -27,7 +27,9 @@ QStringList Dialect::SessionSetUp() const {
     // A till that dies inside a transaction loses the writer's lock before the others give up waiting for it.
     return {
         "set lock_timeout = '20s'; set idle_in_transaction_session_timeout = '15s'; "
-        "set plan_cache_mode = force_custom_plan; set jit = off; set client_min_messages = error"};
+        "set plan_cache_mode = force_custom_plan; set jit = off; set client_min_messages = error",
+        // The server's clock is compared with times that tills wrote, also when it was installed in UTC.
+        QString("set time zone interval '%1 seconds'").arg(QDateTime::currentDateTime().offsetFromUtc())};
 }
 
 QString Dialect::BeginWriting() const {

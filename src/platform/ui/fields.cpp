@@ -188,6 +188,8 @@ void SetValue(QWidget* field, const Value& value) {
     if (auto* memo = qobject_cast<QPlainTextEdit*>(field)) return memo->setPlainText(value.Text());
     if (auto* check = qobject_cast<QAbstractButton*>(field)) return check->setChecked(value.Flag());
     if (auto* spin = qobject_cast<QSpinBox*>(field)) return spin->setValue(value.Int());
+    // A QDateEdit works in UTC: given local midnight east of Greenwich, it would show the day before.
+    if (auto* date = qobject_cast<QDateEdit*>(field)) return date->setDate(value.Time().date());
     if (auto* time = qobject_cast<QTimeEdit*>(field)) return time->setTime(QTime::fromString(value.Text()));
     if (auto* moment = qobject_cast<QDateTimeEdit*>(field)) return moment->setDateTime(value.Time());
     if (auto* radios = qobject_cast<RadioGroup*>(field)) return radios->SetIndex(value.Int());
