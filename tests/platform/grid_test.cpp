@@ -1,6 +1,7 @@
 #include <QHeaderView>
 
 #include "platform/files/xls.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/list_window.h"
 #include "support/driver.h"
 
@@ -122,6 +123,20 @@ TEST_F(Grids, TheSavedLayoutComesBackAndShapesTheExport) {
     Grid().Export(dm.Path("out.htm"));
     EXPECT_THAT(QString(ReadFile(dm.Path("out.txt"))), Has("否\tCola <50%>\t\t2\t20.00\r\n"));
     EXPECT_THAT(QString(ReadFile(dm.Path("out.htm"))), Has("<td>Cola &lt;50%&gt;</td>"));
+}
+
+TEST(Fields, GiveBackWhatWasStored) {
+    const QDate day(2026, 3, 18);
+    const std::pair<QWidget*, Value> cases[] = {
+        {NewEdit("name", 4), "比能输入的更长的名字"},
+        {NewDateEdit("day", day.addDays(9)), day},
+        {NewTimeEdit("time", QTime(9, 0)), "03:30:00"},
+        {NewDateTimeEdit("moment", day.endOfDay()), QDateTime(day, QTime(3, 30))}};
+    for (const auto& [field, stored] : cases) {
+        SetValue(field, stored);
+        EXPECT_EQ(ValueOf(field), stored);
+        delete field;
+    }
 }
 
 }  // namespace

@@ -184,7 +184,11 @@ Value ValueOf(const QWidget* field) {
 }
 
 void SetValue(QWidget* field, const Value& value) {
-    if (auto* edit = qobject_cast<QLineEdit*>(field)) return edit->setText(value.Text());
+    if (auto* edit = qobject_cast<QLineEdit*>(field)) {
+        // An imported text may be longer than can be typed, and must not be saved cut.
+        edit->setMaxLength(std::max<int>(edit->maxLength(), value.Text().size()));
+        return edit->setText(value.Text());
+    }
     if (auto* memo = qobject_cast<QPlainTextEdit*>(field)) return memo->setPlainText(value.Text());
     if (auto* check = qobject_cast<QAbstractButton*>(field)) return check->setChecked(value.Flag());
     if (auto* spin = qobject_cast<QSpinBox*>(field)) return spin->setValue(value.Int());
