@@ -153,5 +153,68 @@ TEST_F(Cards, WhatWouldRuinAMifareCardIsRefusedBeforeItIsTouched) {
     EXPECT_TRUE(cards.calls.empty());
 }
 
+TEST_F(Cards, ASysIniWithoutTheCardKeysNamesWhatToSetAndTheWindowsSetIt) {
+    PlayedCards& cards = InsertIcCard(dm, "");
+    dm.ini.ReplaceSection(kIcSection, {{"isIC", true}});
+    dm.ini.ReplaceSection(kMifareSection, {});
+    StartReading();
+    ExpectMessage(
+        "没有设置新卡密码（sys.ini 中 [IC_setting] defaultmm）：请在 会员管理 → IC读卡器设置 中设置");
+    EXPECT_THAT(cards.calls, ElementsAre("auto_init", "ic_exit"));
+
+    Open<Tic_setting_frm>(dm);
+    EXPECT_EQ(Text("edt1"), "");
+    Click("读写卡");
+    Click("4、写入卡号");
+    ExpectMessage("[IC_setting] defaultmm");
+    Click("关闭");
+    Type("defaultmm", "3a7c5");
+    Click("保存");
+    ExpectMessage("新卡密码必须是6位十六进制数");
+    Type("defaultmm", "3a7c51");
+    for (const char* field : {"edt1", "edt2", "edt3"}) Type(field, "18");
+    Screenshot();
+    Click("保存");
+    ExpectMessage("保存成功");
+    EXPECT_EQ(dm.ini.ReadString(kIcSection, "mm"), "121212");
+    Click("读写卡");
+    Type("newcardno", "7");
+    Click("4、写入卡号");
+    ExpectMessage("写入卡信息成功");
+    EXPECT_EQ(cards.ic_psc, "\x12\x12\x12");
+    Click("关闭");
+    Click("取消");
+
+    dm.ini.Write(kMifareSection, "isM1", true);
+    dm.ini.Write(kIcSection, "isIC", false);
+    cards.calls.clear();
+    StartReading();
+    ExpectMessage(
+        "没有设置M1卡的企业密码（sys.ini 中 [M1_setting] mm）：请在 会员管理 → M1读卡器设置 中设置");
+    ExpectMessage("读卡失败");
+    EXPECT_TRUE(cards.calls.empty());
+
+    Open<TM1_seting_frm>(dm);
+    Type("mm", "a1b2c3d4e5f6");
+    Click("读写卡");
+    Type("newcardno", "42");
+    Click("4、写入卡号");
+    ExpectMessage("[M1_setting] access");
+    Click("关闭");
+    Type("access", "eb511620");
+    Click("保存");
+    ExpectMessage("控制字");
+    Type("access", "ff078069");
+    Type("defaultmm", "9d24b7e05a3c");
+    Screenshot();
+    Click("保存");
+    ExpectMessage("保存成功");
+    Click("读写卡");
+    Type("newcardno", "42");
+    Click("4、写入卡号");
+    EXPECT_EQ(cards.trailers[7], "a1b2c3d4e5f6ff0780699d24b7e05a3c");
+    EXPECT_TRUE(cards.calls.empty() || cards.calls.back() == "rf_exit");
+}
+
 }  // namespace
 }  // namespace mensaro

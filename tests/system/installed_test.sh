@@ -32,3 +32,25 @@ after=$(cat "$shop/report/结账打印.fr3" "$shop/data/sys.ini" "$shop/data/dal
 
 rm "$shop/data/sys.ini"
 ! stays_up "$shop/mensaro" || fail "mensaro started without sys.ini"
+
+# A shop's own sys.ini, written before the card keys were shipped, gains them and keeps its values.
+cat >"$shop/data/sys.ini" <<'INI'
+[connection]
+con=sqlite:dalvoren_mensaro.db
+
+[IC_setting]
+isIC=1
+MM=0A0B0C
+INI
+"$install" "$1" "$shop" >/dev/null
+read_key() { awk -F= -v section="[$1]" '/^\[/ { inside = ($0 == section) } inside && $1 == "'"$2"'" { print $2 }' "$shop/data/sys.ini"; }
+[[ $(read_key IC_setting MM) == 0A0B0C && $(read_key IC_setting isIC) == 1 ]] || fail "the shop's card settings changed"
+[[ $(read_key IC_setting defaultmm) == 3A7C51 ]] || fail "the new card's PSC was not added"
+[[ $(read_key M1_setting defaultmm) == 9d24b7e05a3c && $(read_key M1_setting access) == ff078069 ]] ||
+    fail "the Mifare keys were not added"
+[[ $(grep -ci '^mm=' "$shop/data/sys.ini") == 2 ]] || fail "a key the shop has was added again"
+[[ $(stat -c %a "$shop/data/sys.ini") == 600 ]] || fail "sys.ini became readable by others"
+before=$(cksum <"$shop/data/sys.ini")
+"$install" "$1" "$shop"
+[[ $before == "$(cksum <"$shop/data/sys.ini")" ]] || fail "a complete sys.ini was changed"
+stays_up "$shop/mensaro" || fail "mensaro did not start with the completed sys.ini"

@@ -15,7 +15,7 @@ std::optional<QByteArray> StoredPsc(const IniFile& ini, const QString& key) {
 
 QByteArray FactoryPsc(const IniFile& ini) {
     if (const auto psc = StoredPsc(ini, "defaultmm")) return *psc;
-    throw Refusal("sys.ini 中 [IC_setting] defaultmm 必须是6位十六进制数");
+    ThrowMissingSetting(kIcSection, "defaultmm", "新卡密码");
 }
 
 }  // namespace
@@ -62,6 +62,15 @@ std::unique_ptr<IcReader> OpenIcReader(const Environment& environment) {
 QByteArray ShopPsc(const IniFile& ini) {
     const std::optional<QByteArray> psc = StoredPsc(ini, "mm");
     return psc ? *psc : FactoryPsc(ini);
+}
+
+std::optional<QByteArray> ShownPsc(const IniFile& ini) {
+    const std::optional<QByteArray> psc = StoredPsc(ini, "mm");
+    return psc ? psc : StoredPsc(ini, "defaultmm");
+}
+
+void CheckFactoryPsc(const QString& text) {
+    if (!BytesOfHex(text, kPscSize)) throw Refusal("新卡密码必须是6位十六进制数");
 }
 
 QString PscText(const QStringList& numbers) {

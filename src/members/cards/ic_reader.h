@@ -33,8 +33,12 @@ private:
 // On the saved port and baud rate.
 std::unique_ptr<IcReader> OpenIcReader(const Environment& environment);
 
-// The three bytes of the shop's PSC; the factory's while none is saved.
+// The three bytes of the shop's PSC; the factory's while none is saved. Refuses when neither is set.
 QByteArray ShopPsc(const IniFile& ini);
+// What the settings window shows: the shop's PSC, else the factory's, else nothing.
+std::optional<QByteArray> ShownPsc(const IniFile& ini);
+// The factory's PSC is saved as six hexadecimal digits. Refuses any other text.
+void CheckFactoryPsc(const QString& text);
 // The saved form of three typed numbers. Refuses any that is not one from 0 to 255.
 QString PscText(const QStringList& numbers);
 

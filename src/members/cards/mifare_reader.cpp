@@ -78,16 +78,29 @@ bool AccessBytesAgree(const QByteArray& bytes) {
     return (low(0) ^ high(1)) == 0xF && (high(0) ^ low(2)) == 0xF && (low(1) ^ high(2)) == 0xF;
 }
 
+QString Setting(const IniFile& ini, const char* key, const char* caption) {
+    const QString value = ini.ReadString(kMifareSection, key).trimmed();
+    if (value.isEmpty()) ThrowMissingSetting(kMifareSection, key, caption);
+    return value;
+}
+
+QString NewCardKey(const IniFile& ini) {
+    const QString key = Setting(ini, "defaultmm", "新卡密码");
+    if (!BytesOfHex(key, kKeySize)) throw Refusal("sys.ini 中 [M1_setting] defaultmm 必须是12位十六进制数");
+    return key;
+}
+
 QString Trailer(const IniFile& ini, const QString& key) {
-    const QString access = ini.ReadString(kMifareSection, "access");
+    const QString access = Setting(ini, "access", "控制字");
     const std::optional<QByteArray> bytes = BytesOfHex(access, kAccessSize);
     if (!bytes || !AccessBytesAgree(*bytes)) {
         throw Refusal("sys.ini 中 [M1_setting] access 不是有效的控制字，写入会损坏卡片");
     }
-    if (!BytesOfHex(FactoryKey(ini), kKeySize)) {
-        throw Refusal("sys.ini 中 [M1_setting] defaultmm 必须是12位十六进制数");
-    }
-    return key + access + FactoryKey(ini);
+    return key + access + NewCardKey(ini);
+}
+
+void CheckReadKey(const QString& key) {
+    if (key.isEmpty()) ThrowMissingSetting(kMifareSection, "mm", "M1卡的企业密码");
 }
 
 void CheckLayout(const MifareLayout& layout) {
@@ -114,6 +127,7 @@ MifareLayout MifareLayout::Saved(const IniFile& ini) {
 MifareReading ReadMifareCardNo(const Environment& environment, const MifareLink& link) {
     MifareReading reading;
     try {
+        CheckReadKey(link.key);
         MifareReader reader(environment, link, MifareLayout::Saved(environment.ini).sector);
         reader.CheckStatus();
         if (!reader.OpenSector(link.key)) return {kNoCard, {}};
@@ -130,23 +144,35 @@ void WriteMifareCardNo(const Environment& environment, const MifareLink& link, c
     const IniFile& ini = environment.ini;
     const MifareLayout layout = MifareLayout::Saved(ini);
     const QByteArray bytes = CardBytes(number, kMifareCardWidth);
+    CheckReadKey(link.key);
     CheckMifareKey(link.key);
     CheckLayout(layout);
     const QString trailer = new_card ? Trailer(ini, link.key) : QString();
+    const QString opening_key = new_card ? NewCardKey(ini) : link.key;
 
     MifareReader reader(environment, link, layout.sector);
-    if (!reader.OpenSector(new_card ? FactoryKey(ini) : link.key)) throw Refusal("密码错误，读sn号失败");
+    if (!reader.OpenSector(opening_key)) throw Refusal("密码错误，读sn号失败");
     reader.WriteNumber(bytes);
     if (new_card) reader.WriteTrailer(layout.trailer_block, trailer);
     reader.ReleaseCard();
 }
 
 QString ShopMifareKey(const IniFile& ini) {
-    return ini.ReadString(kMifareSection, "mm", FactoryKey(ini));
+    const QString key = ini.ReadString(kMifareSection, "mm").trimmed();
+    return key.isEmpty() ? FactoryKey(ini).trimmed() : key;
 }
 
 void CheckMifareKey(const QString& key) {
     if (!BytesOfHex(key, kKeySize)) throw Refusal("企业密码必须是12位十六进制数");
+}
+
+void CheckFactoryKey(const QString& key) {
+    if (!BytesOfHex(key, kKeySize)) throw Refusal("新卡密码必须是12位十六进制数");
+}
+
+void CheckAccessBytes(const QString& access) {
+    const std::optional<QByteArray> bytes = BytesOfHex(access, kAccessSize);
+    if (!bytes || !AccessBytesAgree(*bytes)) throw Refusal("控制字必须是8位十六进制数，且两份控制位一致");
 }
 
 }  // namespace mensaro

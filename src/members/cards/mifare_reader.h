@@ -37,8 +37,11 @@ MifareReading ReadMifareCardNo(const Environment& environment, const MifareLink&
 void WriteMifareCardNo(const Environment& environment, const MifareLink& link, const QString& number,
                        bool new_card);
 
-// The shop's key; the factory's while none is saved.
+// The shop's key; the factory's while none is saved; empty while neither is.
 QString ShopMifareKey(const IniFile& ini);
 void CheckMifareKey(const QString& key);
+// Refuse what no card takes. Access bytes are four octets whose two copies of the access bits agree.
+void CheckFactoryKey(const QString& key);
+void CheckAccessBytes(const QString& access);
 
 }  // namespace mensaro

@@ -35,6 +35,12 @@ std::optional<QByteArray> BytesOfHex(const QString& text, int size) {
     return bytes;
 }
 
+void ThrowMissingSetting(const QString& section, const QString& key, const QString& caption) {
+    const QString window = section.startsWith("IC") ? "IC读卡器设置" : "M1读卡器设置";
+    throw Refusal(QString("没有设置%1（sys.ini 中 [%2] %3）：请在 会员管理 → %4 中设置")
+                      .arg(caption, section, key, window));
+}
+
 QByteArray CardBytes(const QString& number, int width) {
     const QByteArray bytes = ToGbk(number);
     if (bytes.size() > width) throw Refusal(QString("卡号不能超过%1位").arg(width));

@@ -46,6 +46,9 @@ int ReaderBaud(const QString& text);
 // Nothing unless the text is exactly `size` pairs of hexadecimal digits.
 std::optional<QByteArray> BytesOfHex(const QString& text, int size);
 
+// Refuses an operation that needs a setting which sys.ini lacks, and says in which window it is set.
+[[noreturn]] void ThrowMissingSetting(const QString& section, const QString& key, const QString& caption);
+
 // A card number as it lies on a card, padded with zeros in front. Refuses one that does not fit.
 QByteArray CardBytes(const QString& number, int width);
 // The reverse, up to the first zero byte. The padding stays: it is part of the member's stored number.
