@@ -1,6 +1,7 @@
 #include "settings/sms/ui/sms_tools.h"
 
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include "settings/sms/modem_settings.h"
 #include "support/driver.h"
@@ -18,7 +19,8 @@ constexpr TComm::Timing kQuick{.set_up = 120,
                                .send = 1000};
 const QByteArray kGreeting = "0891683108100005F0040D91683118325476F8000862308121030023044F60597D";
 
-// Answers "OK" to every command that it has no other reply for.
+// Answers "OK" to every command that it has no other reply for, and like a modem answers in turn: while one
+// reply is held back, those to later commands wait behind it.
 class ScriptedModem : public PseudoTerminal {
 public:
     ScriptedModem() {
@@ -32,6 +34,7 @@ public:
     QList<QByteArray> verdicts;  // on the next PDUs; after them, all are accepted
     QList<QByteArray> heard;
     bool silent = false;
+    int hold_ms = 0;  // how late the verdict on the next PDU comes
 
 private:
     void Hear(QByteArray line) {
@@ -39,12 +42,28 @@ private:
         heard << line;
         if (silent) return;
         if (line.startsWith("AT"))
-            return Write(replies.value(line, line.startsWith("AT+CMGS") ? "\r\n> " : "\r\nOK\r\n"));
-        Write(verdicts.isEmpty() ? kAccepted : verdicts.takeFirst());
+            return Say(replies.value(line, line.startsWith("AT+CMGS") ? "\r\n> " : "\r\nOK\r\n"));
+        if (const int hold = std::exchange(hold_ms, 0)) {
+            held_ = true;
+            QTimer::singleShot(hold, &notifier_, [this] { CatchUp(); });
+        }
+        Say(verdicts.isEmpty() ? kAccepted : verdicts.takeFirst());
+    }
+
+    void Say(const QByteArray& reply) { held_ ? void(outbox_ << reply) : Write(reply); }
+
+    // The replies held back come one after the other, as the modem gets through its commands.
+    void CatchUp() {
+        held_ = !outbox_.isEmpty();
+        if (!held_) return;
+        Write(outbox_.takeFirst());
+        QTimer::singleShot(50, &notifier_, [this] { CatchUp(); });
     }
 
     static constexpr char kAccepted[] = "\r\n+CMGS: 7\r\n\r\nOK\r\n";
     QByteArray line_;
+    QList<QByteArray> outbox_;
+    bool held_ = false;
     QSocketNotifier notifier_{Descriptor(), QSocketNotifier::Read};
 };
 
@@ -105,8 +124,25 @@ TEST_F(Modem, DeletesAnAnnouncedMessageOnlyOnceItIsRead) {
         comm.WaitForFlag(50, false);
 
     EXPECT_EQ(events, QStringList({"13812345678/1", "13812345678/", "你好"}));
+    // The modem said nothing to the read of 2, so it is brought back in step before the next command.
     EXPECT_EQ(device.heard, QList<QByteArray>({"AT+CMGR=5", "AT+CMGD=5", "AT+CMGR=4", "AT+CMGD=4",
-                                               "AT+CMGR=3", "AT+CMGR=2", "AT+CMGR=1", "AT+CMGD=1"}));
+                                               "AT+CMGR=3", "AT+CMGR=2", "AT", "AT+CMGR=1", "AT+CMGD=1"}));
+}
+
+TEST_F(Modem, AnAnswerThatComesTooLateIsTakenForItsOwnMessage) {
+    // The first message goes, but its confirmation comes after the send gave up; the second is refused.
+    device.hold_ms = kQuick.send + 500;
+    device.verdicts = QList<QByteArray>(6, "\r\n+CMS ERROR: 500\r\n");
+    device.verdicts.prepend("\r\n+CMGS: 7\r\n\r\nOK\r\n");
+    device.heard.clear();
+    const BulkSmsOutcome outcome = SendBulkSms(comm, {"13812345678", "13900000002"}, "你好");
+    EXPECT_EQ(outcome.failed, QStringList({"13812345678", "13900000002"}));
+    EXPECT_EQ(device.heard.count("AT+CMGS=19"), 6);
+    EXPECT_EQ(device.heard.at(2), "AT");
+    EXPECT_EQ(comm.SentCount, 1);
+
+    device.verdicts = {"\r\n+CMS ERROR: 500\r\n"};
+    EXPECT_EQ(comm.SendSms("13900000002", "你好"), "2");
 }
 
 class SmsTools : public WindowTest {

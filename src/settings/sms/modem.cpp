@@ -61,9 +61,10 @@ QString TComm::Connect() {
     const QByteArray set_clock = "AT+CCLk= \"" + clock_().toString("yy/MM/dd,HH:mm:ss").toLatin1() + "\"\r";
     for (const QByteArray& command :
          QList<QByteArray>{"ATE0\r", "AT+CMGF=0\r", "AT+CNMI=2,1,0,0,1\r", set_clock}) {
-        PostCommData(command);
+        Post(command);
         Wait(timing.set_up);
     }
+    in_step_ = answers_ == commands_;
     return OkSeen ? kConnected : "设备连接失败";
 }
 
@@ -72,7 +73,9 @@ void TComm::ClosePort() {
     RxBuffer.clear();
     PendingReads.clear();
     reply_ = Reply::Other;
-    pdu_follows_ = false;
+    pdu_follows_ = pdu_taken_ = false;
+    commands_ = answers_ = awaited_ = 0;
+    in_step_ = true;
 }
 
 void TComm::SetBaudRate(int baud) {
@@ -85,8 +88,12 @@ bool TComm::PostCommData(const QByteArray& bytes) {
 }
 
 void TComm::WaitForFlag(int milliseconds, const bool& flag) {
+    WaitUntil(milliseconds, [&flag] { return flag; });
+}
+
+void TComm::WaitUntil(int milliseconds, const std::function<bool()>& done) {
     const QDeadlineTimer deadline(milliseconds);
-    const auto over = [&] { return flag || !IsOpen() || deadline.hasExpired(); };
+    const auto over = [&] { return done() || !IsOpen() || deadline.hasExpired(); };
     if (over()) return;
     QEventLoop loop;
     QTimer poll;
@@ -97,11 +104,41 @@ void TComm::WaitForFlag(int milliseconds, const bool& flag) {
     loop.exec();
 }
 
-// Waits for "OK" or "ERROR".
-void TComm::Exchange(const QByteArray& command, int patience) {
-    OkSeen = answered_ = pdu_taken_ = false;
-    PostCommData(command);
+void TComm::Post(const QByteArray& command) {
+    if (PostCommData(command)) ++commands_;
+}
+
+bool TComm::Ask(const QByteArray& command, int patience) {
+    if (!in_step_ && !Resynchronise()) return false;
+    Begin(command);
+    return Await(patience);
+}
+
+void TComm::Begin(const QByteArray& command) {
+    answered_ = prompted_ = false;
+    answer_ = {};
+    awaited_ = commands_ + 1;
+    Post(command);
+}
+
+bool TComm::Await(int patience) {
     WaitForFlag(patience, answered_);
+    if (!answered_) in_step_ = false;
+    return answered_;
+}
+
+// Once "AT" has its own "OK", every earlier answer has come. When the modem ends with an "OK" but has
+// answered fewer commands than it was given, it dropped one, and is in step all the same. When it says
+// nothing, whatever it still owes is given up, so that the next try can succeed.
+bool TComm::Resynchronise() {
+    const qint64 before = answers_;
+    in_step_ = true;
+    Begin("AT\r");
+    if (Await(timing.command)) return true;
+    const bool dropped = answers_ > before && last_ok_;
+    answers_ = commands_;
+    in_step_ = dropped;
+    return dropped;
 }
 
 QString TComm::SendSms(const QString& number, const QString& text) {
@@ -117,37 +154,35 @@ QString TComm::SendSms(const QString& number, const QString& text) {
 QString TComm::SendPart(const QString& number, const QByteArray& pdu, int attempts) {
     for (int attempt = 0; attempt < attempts; ++attempt) {
         if (attempt > 0) Wait(timing.retry);
-        ReplyText.clear();
-        ReplyArrived = false;
-        PostCommData(CommandWith("AT+CMGS=", SubmitLength(pdu)));
-        Wait(timing.pause);
-        if (ReplyText == "NO") continue;  // the modem is not listening for a PDU
+        if (!in_step_ && !Resynchronise()) return kNoReply;
+        // The PDU goes when the modem asks for it, or after a pause for a modem that does not ask.
+        Begin(CommandWith("AT+CMGS=", SubmitLength(pdu)));
+        WaitUntil(timing.pause, [this] { return answered_ || prompted_; });
+        if (answered_) continue;  // refused before the PDU
 
-        ReplyArrived = false;
         PostCommData(pdu + kEndOfPdu);
-        WaitForFlag(timing.send, ReplyArrived);
-        if (!ReplyArrived) return kNoReply;
-
-        const bool sent = ReplyText == "YES";
-        if (sent) SentLog << Sent{clock_().toString("yy-MM-dd HH:mm:ss"), number, SentCount};
-        if (std::exchange(RingSeen, false)) Exchange("AT+CHUP\r", timing.pause);
-        if (sent) return QString::number(SentCount);
+        if (!Await(timing.send)) return kNoReply;
+        const Answer answer = answer_;
+        if (answer.sent) SentLog << Sent{clock_().toString("yy-MM-dd HH:mm:ss"), number, SentCount};
+        if (std::exchange(RingSeen, false)) Ask("AT+CHUP\r", timing.command);
+        if (answer.sent) return QString::number(SentCount);
     }
     return QString::number(-QRandomGenerator::global()->bounded(11, 31));
 }
 
 void TComm::ReadStoredMessages() {
     const Occupied occupied(*this);
-    Exchange("AT+CMGL=0\r", timing.command);
+    DeleteList.clear();
+    if (!Ask("AT+CMGL=0\r", timing.command)) DeleteList.clear();
     for (const int index : std::exchange(DeleteList, {})) {
-        PostCommData(CommandWith("AT+CMGD=", index));
+        Ask(CommandWith("AT+CMGD=", index), timing.command);
         Wait(timing.between_deletions);
     }
 }
 
 void TComm::StoreCentre() {
     const Occupied occupied(*this);
-    Exchange("AT+CSCA=+" + CSCA.toLatin1() + '\r', timing.command);
+    Ask("AT+CSCA=+" + CSCA.toLatin1() + '\r', timing.command);
 }
 
 void TComm::ReadPendingMessages() {
@@ -155,9 +190,9 @@ void TComm::ReadPendingMessages() {
     const Occupied occupied(*this);
     while (!PendingReads.isEmpty()) {
         const int index = PendingReads.takeLast();
-        Exchange(CommandWith("AT+CMGR=", index), timing.read);
         // What could not be read stays in the modem.
-        if (OkSeen && pdu_taken_) Exchange(CommandWith("AT+CMGD=", index), timing.pause);
+        if (Ask(CommandWith("AT+CMGR=", index), timing.read) && answer_.ok && answer_.pdu_taken)
+            Ask(CommandWith("AT+CMGD=", index), timing.command);
     }
 }
 

@@ -27,6 +27,9 @@ struct SmsDelivery {
 };
 
 // Its calls return when the modem has answered, but run the event loop meanwhile, so windows stay alive.
+// The modem answers each command in turn with one final "OK" or error, so the n-th of them belongs to the
+// n-th command: an answer that comes after its command gave up is taken for that one and never for a later
+// command.
 class TComm : public QObject {
 public:
     static constexpr char kConnected[] = "设备连接成功";
@@ -87,7 +90,15 @@ private:
 
     void OpenPort();
     void Wait(int milliseconds) { WaitForFlag(milliseconds, false); }
-    void Exchange(const QByteArray& command, int patience);
+    void WaitUntil(int milliseconds, const std::function<bool()>& done);
+    // Counts the command, so that its answer is known when it comes.
+    void Post(const QByteArray& command);
+    // Waits for the command's own answer, after bringing the modem back in step if an earlier one is still
+    // due. True when it came, in time.
+    bool Ask(const QByteArray& command, int patience);
+    void Begin(const QByteArray& command);
+    bool Await(int patience);
+    bool Resynchronise();
     QString SendPart(const QString& number, const QByteArray& pdu, int attempts);
     void ReadPendingMessages();
 
@@ -104,12 +115,22 @@ private:
     QByteArray RxBuffer;
     Reply reply_ = Reply::Other;
     bool pdu_follows_ = false;
-    bool pdu_taken_ = false;
-    bool answered_ = false;
+    bool pdu_taken_ = false;  // in the reply now coming in
     int listed_index_ = 0;
 
-    QString ReplyText;  // "YES", "NO", or empty before a reply
-    bool ReplyArrived = false;
+    qint64 commands_ = 0;  // posted since the port opened
+    qint64 answers_ = 0;   // final answers received since then
+    qint64 awaited_ = 0;   // the number of the command whose answer is awaited
+    bool in_step_ = true;  // false while an answer may still be due to a command that stopped waiting
+    bool answered_ = false;
+    bool last_ok_ = false;   // the last final answer was "OK"
+    bool prompted_ = false;  // the modem asks for the PDU
+    struct Answer {
+        bool ok = false;
+        bool sent = false;       // "+CMGS:" came before the "OK"
+        bool pdu_taken = false;  // a PDU of a read was decoded
+    } answer_;
+
     bool OkSeen = false;
     bool Busy = false;
     bool RingSeen = false;

@@ -24,6 +24,11 @@ void TComm::Receive(const QByteArray& chunk) {
     for (const QByteArray& line : lines) {
         if (!line.trimmed().isEmpty()) ParseLine(line.trimmed());
     }
+    // The prompt for a PDU ends no line.
+    if (RxBuffer.trimmed() == ">") {
+        RxBuffer.clear();
+        prompted_ = true;
+    }
 }
 
 void TComm::ParseLine(const QByteArray& line) {
@@ -48,15 +53,16 @@ void TComm::ParseLine(const QByteArray& line) {
 }
 
 void TComm::FinishReply(bool ok) {
+    const bool sent = ok && reply_ == Reply::Sent;
     if (ok) OkSeen = true;
-    if (ok && reply_ == Reply::Sent) ++SentCount;
-    if (!ok || reply_ == Reply::Sent) {
-        ReplyText = ok ? "YES" : "NO";
-        ReplyArrived = true;
+    last_ok_ = ok;
+    if (sent) ++SentCount;  // also when its command had stopped waiting: the message went
+    if (++answers_ == awaited_) {
+        answer_ = {.ok = ok, .sent = sent, .pdu_taken = pdu_taken_};
+        answered_ = true;
     }
-    answered_ = true;
     reply_ = Reply::Other;
-    pdu_follows_ = false;
+    pdu_follows_ = pdu_taken_ = false;
 }
 
 void TComm::TakePdu(const QByteArray& pdu) {
