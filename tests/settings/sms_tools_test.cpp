@@ -129,6 +129,23 @@ TEST_F(Modem, DeletesAnAnnouncedMessageOnlyOnceItIsRead) {
                                                "AT+CMGR=3", "AT+CMGR=2", "AT", "AT+CMGR=1", "AT+CMGD=1"}));
 }
 
+TEST_F(Modem, WhatTheWindowDoesNotShowStaysOnTheSim) {
+    comm.Shows = [](const ReceivedSms& sms) { return sms.Phone.size() == 11; };
+    const auto entry = [](int index, const QByteArray& pdu) {
+        return "\r\n+CMGL: " + QByteArray::number(index) + ",0,,24\r\n" + pdu;
+    };
+    device.replies["AT+CMGL=0"] =
+        entry(1, kGreeting) +
+        entry(2, "07919762020033F1400DD0CDF2396C7EBB01000841507241108461100500035602010053004D005300200063") +
+        entry(3, "0891683108100005F00405A10180F6000862308121030023044F60597D") +
+        entry(4, QByteArray(kGreeting).replace("F80008", "F80018")) +
+        entry(5, "0006070D91683118325476F8623081210300236230812153002300") + "\r\n\r\nOK\r\n";
+    device.heard.clear();
+    comm.ReadStoredMessages();
+    EXPECT_EQ(events, QStringList({"你好", "你好"}));
+    EXPECT_EQ(device.heard, QList<QByteArray>({"AT+CMGL=0", "AT+CMGD=1", "AT+CMGD=4", "AT+CMGD=5"}));
+}
+
 TEST_F(Modem, AnAnswerThatComesTooLateIsTakenForItsOwnMessage) {
     // The first message goes, but its confirmation comes after the send gave up; the second is refused.
     device.hold_ms = kQuick.send + 500;

@@ -59,7 +59,7 @@ public:
     // `number` has 11 digits. Gives for each part the count of messages sent so far, or a negative number,
     // joined by ","; or kNoReply.
     QString SendSms(const QString& number, const QString& text);
-    // Reports the unread messages that the modem holds, and deletes them there.
+    // Reports the unread messages that the modem holds, and deletes there those that were reported.
     void ReadStoredMessages();
     // Makes CSCA the modem's own centre number.
     void StoreCentre();
@@ -71,6 +71,9 @@ public:
     QString CSCA;
     Timing timing;
     std::function<void(const ReceivedSms&)> OnReceiveSMS;
+    // Which messages OnReceiveSMS gets, all while unset. Only those are deleted from the modem; the others
+    // stay.
+    std::function<bool(const ReceivedSms&)> Shows;
     std::function<void(const SmsDelivery&)> OnReceiveREP;
     std::function<void(const QByteArray&)> OnReceiveData;  // nothing is parsed without it
     int SentCount = 0;

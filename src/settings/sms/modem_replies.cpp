@@ -72,13 +72,14 @@ void TComm::TakePdu(const QByteArray& pdu) {
     } catch (const Error&) {
         return;  // not taken, so it stays in the modem
     }
-    pdu_taken_ = true;
-    if (reply_ == Reply::List) DeleteList << listed_index_;
     if (const auto* message = std::get_if<ReceivedSms>(&decoded)) {
-        if (OnReceiveSMS) OnReceiveSMS(*message);
+        if (!OnReceiveSMS || (Shows && !Shows(*message))) return;
+        OnReceiveSMS(*message);
     } else if (reply_ == Reply::Read) {
         ReportDelivery(std::get<SmsStatusReport>(decoded));
     }
+    pdu_taken_ = true;
+    if (reply_ == Reply::List) DeleteList << listed_index_;
 }
 
 void TComm::ReportDelivery(const SmsStatusReport& report) {

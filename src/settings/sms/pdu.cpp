@@ -18,8 +18,8 @@ constexpr int kStatusReport = 0x02;
 constexpr int kSubmitWithReport = 0x31;
 constexpr int kHasHeader = 0x40;
 
-constexpr int kSevenBitCoding = 0x00;
-constexpr int kUcs2Coding = 0x08;
+constexpr int kTypeOfNumber = 0x70;
+constexpr int kAlphanumeric = 0x50;
 constexpr int kTimeStampOctets = 7;
 constexpr char kMalformed[] = "短信数据格式不正确";
 
@@ -57,6 +57,31 @@ QString FromUcs2(const QByteArray& octets) {
     return text;
 }
 
+enum class Alphabet { SevenBit, EightBit, Ucs2, Unknown };
+
+// By the coding groups of the data coding scheme; a message class or waiting indication does not change it.
+Alphabet AlphabetOf(int scheme) {
+    constexpr Alphabet kGeneral[] = {Alphabet::SevenBit, Alphabet::EightBit, Alphabet::Ucs2,
+                                     Alphabet::Unknown};
+    constexpr int kFirstSpecialGroup = 0x80;
+    constexpr int kCompressed = 0x20;
+    constexpr int kEightBitClass = 0x04;
+    // General, or to be deleted once read.
+    if (scheme < kFirstSpecialGroup)
+        return scheme & kCompressed ? Alphabet::Unknown : kGeneral[(scheme >> 2) & 0x3];
+    switch (scheme >> 4) {
+        case 0xC:
+        case 0xD:  // a waiting indication
+            return Alphabet::SevenBit;
+        case 0xE:
+            return Alphabet::Ucs2;
+        case 0xF:  // a message class
+            return scheme & kEightBitClass ? Alphabet::EightBit : Alphabet::SevenBit;
+        default:  // reserved
+            return Alphabet::Unknown;
+    }
+}
+
 QString FromSeptets(const QByteArray& octets, int first, int count) {
     QString text;
     for (int bit = 7 * first; bit < 7 * count; bit += 7) {
@@ -83,10 +108,13 @@ public:
     // Its length counts octets, the type included.
     QString Centre() { return Number(Take(Next()).mid(1)); }
 
-    // Its length counts digits.
+    // Its length counts semi-octets: digits, or the septets of a name, four bits each.
     QString Address() {
-        const int digits = Next();
-        return Number(Take(1 + (digits + 1) / 2).mid(1));
+        const int semi_octets = Next();
+        const QByteArray address = Take(1 + (semi_octets + 1) / 2);
+        if ((uchar(address[0]) & kTypeOfNumber) == kAlphanumeric)
+            return FromSeptets(address.mid(1), 0, 4 * semi_octets / 7);
+        return Number(address.mid(1));
     }
 
     QString TimeStamp(QChar date_separator) {
@@ -98,14 +126,21 @@ public:
         return three(0, date_separator) + ' ' + three(6, ':');
     }
 
-    QString UserData(int coding, bool has_header) {
-        if (coding != kSevenBitCoding && coding != kUcs2Coding) return {};
+    QString UserData(int scheme, bool has_header) {
+        const Alphabet alphabet = AlphabetOf(scheme);
+        if (alphabet == Alphabet::Unknown) return {};
         const int length = Next();
-        const QByteArray data = Take(coding == kUcs2Coding ? length : (7 * length + 7) / 8);
+        const QByteArray data = Take(alphabet == Alphabet::SevenBit ? (7 * length + 7) / 8 : length);
         PduReader body(data);
         const int header = has_header ? 1 + body.Take(body.Next()).size() : 0;
-        // Seven-bit text starts at the first whole septet after the header.
-        return coding == kUcs2Coding ? FromUcs2(body.rest_) : FromSeptets(data, (8 * header + 6) / 7, length);
+        switch (alphabet) {
+            case Alphabet::SevenBit:  // the text starts at the first whole septet after the header
+                return FromSeptets(data, (8 * header + 6) / 7, length);
+            case Alphabet::Ucs2:
+                return FromUcs2(body.rest_);
+            default:
+                return {};
+        }
     }
 
 private:

@@ -9,8 +9,9 @@ namespace mensaro {
 
 struct ReceivedSms {
     QString Center;
-    QString Phone;
-    QString MSG;    // one part of a long message, without its header; empty for an unknown coding
+    QString Phone;  // digits, or the name of an alphanumeric sender
+    QString
+        MSG;  // one part of a long message, without its header; empty for binary data or an unknown coding
     QString iTime;  // yy/mm/dd hh:mm:ss
 };
 

@@ -50,8 +50,8 @@ TSMSFORM::TSMSFORM(Tdm& dm, const QStringList& PhoneList, QWidget* parent)
     static_cast<QBoxLayout*>(right_side_->layout())->addWidget(Titled("接收到的消息", received), 1);
 
     Comm1.OnReceiveData = [](const QByteArray&) {};
+    Comm1.Shows = [](const ReceivedSms& sms) { return sms.Phone.size() == kMobileNumberLength; };
     Comm1.OnReceiveSMS = [received](const ReceivedSms& sms) {
-        if (sms.Phone.size() != kMobileNumberLength) return;
         received->appendPlainText(sms.Phone + "#" + (sms.MSG.isEmpty() ? "<空>" : sms.MSG));
     };
     AddModemButton("系统设置", "settings", &TSMSFORM::EditSettings);
