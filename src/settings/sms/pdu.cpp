@@ -82,12 +82,54 @@ Alphabet AlphabetOf(int scheme) {
     }
 }
 
+// The GSM default alphabet by septet, and its extension table, reached through an escape septet.
+constexpr char16_t kDefaultAlphabet[] =
+    u"@£$¥èéùìòÇ\nØø\rÅåΔ_ΦΓΛΩΠΨΣΘΞ\x1BÆæßÉ !\"#¤%&'()*+,-./0123456789:;<=>?"
+    u"¡ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÑÜ§¿abcdefghijklmnopqrstuvwxyzäöñüà";
+constexpr int kEscape = 0x1B;
+static_assert(std::size(kDefaultAlphabet) == 128 + 1);
+
+QChar ExtendedCharacter(int septet) {
+    switch (septet) {
+        case 0x0A:
+            return u'\f';
+        case 0x14:
+            return u'^';
+        case 0x28:
+            return u'{';
+        case 0x29:
+            return u'}';
+        case 0x2F:
+            return u'\\';
+        case 0x3C:
+            return u'[';
+        case 0x3D:
+            return u'~';
+        case 0x3E:
+            return u']';
+        case 0x40:
+            return u'|';
+        case 0x65:
+            return u'€';
+        default:  // not in the table: shown as in the default alphabet
+            return septet == kEscape ? u' ' : kDefaultAlphabet[septet];
+    }
+}
+
 QString FromSeptets(const QByteArray& octets, int first, int count) {
     QString text;
+    bool escaped = false;
     for (int bit = 7 * first; bit < 7 * count; bit += 7) {
         const int at = bit / 8;
         const int pair = uchar(octets[at]) | (at + 1 < octets.size() ? uchar(octets[at + 1]) << 8 : 0);
-        text += QChar((pair >> bit % 8) & 0x7F);
+        const int septet = (pair >> bit % 8) & 0x7F;
+        if (std::exchange(escaped, false)) {
+            text += ExtendedCharacter(septet);
+        } else if (septet == kEscape) {
+            escaped = true;
+        } else {
+            text += kDefaultAlphabet[septet];
+        }
     }
     return text;
 }
