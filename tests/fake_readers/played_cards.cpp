@@ -2,10 +2,12 @@
 
 #include <cstdint>
 
+#ifndef SHARED_CARDS
 mensaro::PlayedCards& mensaro::CardsInReaders() {
     static PlayedCards cards;
     return cards;
 }
+#endif
 
 namespace {
 
@@ -75,11 +77,13 @@ Short swr_4442(Handle handle, Short address, Short size, const char* bytes) {
     return result;
 }
 
+#ifndef WITHOUT_wsc_4442
 Short wsc_4442(Handle handle, Short size, const char* psc) {
     const Short result = Result(__func__, handle, psc_accepted);
     if (result == 0) cards.ic_psc.assign(psc, size);
     return result;
 }
+#endif
 
 Handle rf_init(Short port, std::int32_t baud) {
     return Open(__func__, port, baud);
@@ -133,10 +137,12 @@ Short rf_check_write(Handle handle, std::uint32_t serial, Short, Short block, co
                   serial == 0xC0FFEE01 && cards.blocks[block] == std::string(bytes, kBlockSize));
 }
 
+#ifndef WITHOUT_rf_write_hex
 Short rf_write_hex(Handle handle, Short block, const char* hex) {
     const Short result = Result(__func__, handle, IsOpen(block));
     if (result == 0) cards.trailers[block] = hex;
     return result;
 }
+#endif
 }
 #pragma GCC visibility pop

@@ -153,6 +153,31 @@ TEST_F(Cards, WhatWouldRuinAMifareCardIsRefusedBeforeItIsTouched) {
     EXPECT_TRUE(cards.calls.empty());
 }
 
+TEST_F(Cards, AReaderLibraryThatLacksAFunctionIsRefusedBeforeTheCardIsTouched) {
+    PlayedCards& ic = InstallCardReaders(dm, ReaderLibraryKind::WithoutWsc4442);
+    Open<Tic_setting_frm>(dm);
+    Click("读写卡");
+    Type("newcardno", "123");
+    Click("4、写入卡号");
+    ExpectMessage("读卡器的库 MWIC_32.so 缺少函数 wsc_4442，卡片没有改动");
+    EXPECT_THAT(ic.calls, ElementsAre("auto_init"));
+    EXPECT_EQ(ic.ic_memory.substr(32, 15), std::string(15, '\xFF'));
+    Click("已发售的卡");  // a number is written on an issued card without a new PSC
+    ic.ic_psc = "\x3A\x7C\x51";
+    Click("4、写入卡号");
+    ExpectMessage("写入卡信息成功");
+    EXPECT_EQ(ic.ic_attempts, 3);
+    Click("关闭");
+    Click("取消");
+
+    PlayedCards& mifare = InstallCardReaders(dm, ReaderLibraryKind::WithoutRfWriteHex);
+    const MifareLink link = MifareLink::Saved(dm.ini);
+    EXPECT_REFUSED(WriteMifareCardNo(dm, link, "42", true), "缺少函数 rf_write_hex");
+    EXPECT_TRUE(mifare.calls.empty());
+    WriteMifareCardNo(dm, link, "42", false);
+    EXPECT_EQ(mifare.blocks[4], "0000000000000042");
+}
+
 TEST_F(Cards, ASysIniWithoutTheCardKeysNamesWhatToSetAndTheWindowsSetIt) {
     PlayedCards& cards = InsertIcCard(dm, "");
     dm.ini.ReplaceSection(kIcSection, {{"isIC", true}});

@@ -2,9 +2,15 @@
 
 namespace mensaro {
 
-PlayedCards& InstallCardReaders(Environment& till) {
+PlayedCards& InstallCardReaders(Environment& till, ReaderLibraryKind kind) {
+    const char* const library = kind == ReaderLibraryKind::WithoutWsc4442      ? READERS_WITHOUT_WSC_4442
+                                : kind == ReaderLibraryKind::WithoutRfWriteHex ? READERS_WITHOUT_RF_WRITE_HEX
+                                                                               : FAKE_READERS_LIBRARY;
     // Links, so that the program loads the very library whose state the test sees.
-    for (const char* name : {"MWIC_32.so", "mwrf32.so"}) QFile::link(FAKE_READERS_LIBRARY, till.Path(name));
+    for (const char* name : {"MWIC_32.so", "mwrf32.so"}) {
+        QFile::remove(till.Path(name));
+        QFile::link(library, till.Path(name));
+    }
     return CardsInReaders() = {};
 }
 

@@ -36,6 +36,7 @@ void IcReader::Present(QByteArray psc) {
 }
 
 QString IcReader::ReadNumber() {
+    library_.RequireFunctions({"chk_4442", "csc_4442", "srd_4442"});
     Present(ShopPsc(ini_));
     QByteArray bytes(kNumberSize, '\0');
     library_.Require("读出卡号错误", "srd_4442", handle_, kNumberAddress, kNumberSize, bytes.data());
@@ -45,6 +46,8 @@ QString IcReader::ReadNumber() {
 void IcReader::WriteNumber(const QString& number, bool new_card) {
     QByteArray bytes = CardBytes(number.trimmed(), kNumberSize);
     QByteArray psc = ShopPsc(ini_);
+    library_.RequireFunctions({"chk_4442", "csc_4442", "rsct_4442", "swr_4442"});
+    if (new_card) library_.RequireFunctions({"wsc_4442"});
     Present(new_card ? FactoryPsc(ini_) : psc);
     qint32 attempts_left = 0;
     library_.Require("读取错误计数失败", "rsct_4442", handle_, &attempts_left);

@@ -14,14 +14,22 @@ constexpr qint16 kPulse = 10;  // the length of a reset and of a beep
 
 class MifareReader {
 public:
-    MifareReader(const Environment& environment, const MifareLink& link, int sector)
+    // Opens it once the library has every function of the operation.
+    MifareReader(const Environment& environment, const MifareLink& link, int sector,
+                 const QList<const char*>& functions)
         : library_(environment, "mwrf32"),
-          handle_(library_.Open("rf_init", link.port, link.baud)),
+          handle_(Opened(library_, link, functions)),
           sector_(static_cast<qint16>(sector)),
           block_(static_cast<qint16>(sector * kBlocksPerSector)) {
         if (handle_ <= 0) throw Refusal("打开设备出现故障，请检查串口，波特率的设置");
     }
     ~MifareReader() { library_.Succeeds("rf_exit", handle_); }
+
+    static qint32 Opened(ReaderLibrary& library, const MifareLink& link,
+                         const QList<const char*>& functions) {
+        library.RequireFunctions(functions);
+        return library.Open("rf_init", link.port, link.baud);
+    }
 
     void CheckStatus() {
         QByteArray status(kStatusSize, '\0');
@@ -128,7 +136,9 @@ MifareReading ReadMifareCardNo(const Environment& environment, const MifareLink&
     MifareReading reading;
     try {
         CheckReadKey(link.key);
-        MifareReader reader(environment, link, MifareLayout::Saved(environment.ini).sector);
+        MifareReader reader(environment, link, MifareLayout::Saved(environment.ini).sector,
+                            {"rf_get_status", "rf_load_key_hex", "rf_card", "rf_authentication", "rf_read",
+                             "rf_halt", "rf_reset"});
         reader.CheckStatus();
         if (!reader.OpenSector(link.key)) return {kNoCard, {}};
         reading.cardNo = reader.ReadNumber();
@@ -150,7 +160,10 @@ void WriteMifareCardNo(const Environment& environment, const MifareLink& link, c
     const QString trailer = new_card ? Trailer(ini, link.key) : QString();
     const QString opening_key = new_card ? NewCardKey(ini) : link.key;
 
-    MifareReader reader(environment, link, layout.sector);
+    QList<const char*> functions = {"rf_load_key_hex", "rf_card", "rf_authentication", "rf_write",
+                                    "rf_check_write",  "rf_halt", "rf_reset"};
+    if (new_card) functions << "rf_write_hex";
+    MifareReader reader(environment, link, layout.sector, functions);
     if (!reader.OpenSector(opening_key)) throw Refusal("密码错误，读sn号失败");
     reader.WriteNumber(bytes);
     if (new_card) reader.WriteTrailer(layout.trailer_block, trailer);

@@ -1,5 +1,7 @@
 #include "members/cards/reader_library.h"
 
+#include <QFileInfo>
+
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
 
@@ -13,6 +15,16 @@ ReaderLibrary::ReaderLibrary(const Environment& environment, const QString& name
 qint32 ReaderLibrary::Open(const char* function, int port, int baud) {
     const auto call = reinterpret_cast<qint32(READER_CALL*)(qint16, qint32)>(library_.resolve(function));
     return call ? call(static_cast<qint16>(port), baud) : 0;
+}
+
+void ReaderLibrary::RequireFunctions(const QList<const char*>& functions) {
+    if (!library_.load()) return;
+    for (const char* function : functions) {
+        if (!library_.resolve(function)) {
+            throw Refusal(QString("读卡器的库 %1 缺少函数 %2，卡片没有改动：请换用读卡器配套的库")
+                              .arg(QFileInfo(library_.fileName()).fileName(), function));
+        }
+    }
 }
 
 QStringList ReaderPorts() {

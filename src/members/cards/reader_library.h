@@ -22,6 +22,10 @@ public:
     // Calls a function that opens the reader. Without the library the handle is 0, as for a missing reader.
     qint32 Open(const char* function, int port, int baud);
 
+    // Refuses, before anything is called, a library that lacks a function an operation will need, so that no
+    // card is left half done. Without the library it lets the opening fail.
+    void RequireFunctions(const QList<const char*>& functions);
+
     // Calls a function whose result is 0 for success. The arguments must have exactly its parameters' types.
     template <class... Arguments>
     bool Succeeds(const char* function, Arguments... arguments) {
