@@ -153,6 +153,22 @@ TEST_F(Cards, WhatWouldRuinAMifareCardIsRefusedBeforeItIsTouched) {
     EXPECT_TRUE(cards.calls.empty());
 }
 
+TEST_F(Cards, SectorZeroHoldsTheMakersBlockAndIsNeverOffered) {
+    PlayedCards& cards = InsertMifareCard(dm, "");
+    dm.ini.Write(kMifareSection, {{"sector", 0}, {"block", 3}});
+    EXPECT_REFUSED(WriteMifareCardNo(dm, MifareLink::Saved(dm.ini), "42", true), "扇区0存放卡片厂家的数据");
+    StartReading();
+    ExpectMessage("扇区必须在1到15之间");
+    ExpectMessage("读卡失败");
+    EXPECT_TRUE(cards.calls.empty());
+    EXPECT_FALSE(cards.blocks.contains(0));
+
+    Open<TM1_seting_frm>(dm);
+    Click("读写卡");
+    Press(Qt::Key_F7);
+    EXPECT_EQ(Find<QSpinBox>("sector").minimum(), 1);
+}
+
 TEST_F(Cards, AReaderLibraryThatLacksAFunctionIsRefusedBeforeTheCardIsTouched) {
     PlayedCards& ic = InstallCardReaders(dm, ReaderLibraryKind::WithoutWsc4442);
     Open<Tic_setting_frm>(dm);

@@ -3,7 +3,6 @@
 namespace mensaro {
 namespace {
 
-constexpr int kSectorCount = 16;
 constexpr int kBlocksPerSector = 4;
 constexpr int kKeySize = 6;
 constexpr int kAccessSize = 4;
@@ -111,8 +110,13 @@ void CheckReadKey(const QString& key) {
     if (key.isEmpty()) ThrowMissingSetting(kMifareSection, "mm", "M1卡的企业密码");
 }
 
+void CheckSector(int sector) {
+    if (sector < MifareLayout::kFirstSector || sector > MifareLayout::kLastSector)
+        throw Refusal("扇区必须在1到15之间：扇区0存放卡片厂家的数据，不能写入卡号");
+}
+
 void CheckLayout(const MifareLayout& layout) {
-    if (layout.sector < 0 || layout.sector >= kSectorCount) throw Refusal("扇区必须在0到15之间");
+    CheckSector(layout.sector);
     const int last_block = (layout.sector + 1) * kBlocksPerSector - 1;
     if (layout.trailer_block != last_block) {
         throw Refusal(QString("扇区%1的密码块必须是%2").arg(layout.sector).arg(last_block));
@@ -136,7 +140,9 @@ MifareReading ReadMifareCardNo(const Environment& environment, const MifareLink&
     MifareReading reading;
     try {
         CheckReadKey(link.key);
-        MifareReader reader(environment, link, MifareLayout::Saved(environment.ini).sector,
+        const int sector = MifareLayout::Saved(environment.ini).sector;
+        CheckSector(sector);
+        MifareReader reader(environment, link, sector,
                             {"rf_get_status", "rf_load_key_hex", "rf_card", "rf_authentication", "rf_read",
                              "rf_halt", "rf_reset"});
         reader.CheckStatus();

@@ -21,6 +21,10 @@ struct MifareLink {
 struct MifareLayout {
     static MifareLayout Saved(const IniFile& ini);
 
+    // Sector 0 holds the maker's block, which no card number may overwrite.
+    static constexpr int kFirstSector = 1;
+    static constexpr int kLastSector = 15;
+
     int sector = 1;
     int trailer_block = 7;
 };

@@ -3,7 +3,6 @@
 namespace mensaro {
 namespace {
 
-constexpr int kLastSector = 15;
 constexpr int kLastBlock = 63;
 
 }  // namespace
@@ -39,7 +38,8 @@ TM1_read_write_frm::TM1_read_write_frm(Tdm& dm, MifareLink link, QWidget* parent
     : CardWritingWindow("M1_read_write_frm", "读写M1卡", parent), dm_(dm), link_(std::move(link)) {
     const MifareLayout saved = MifareLayout::Saved(dm.ini);
     auto* panel = Add(new Form(2));
-    for (QSpinBox* box : {panel->Add("扇区：", NewSpinBox("sector", 0, kLastSector, saved.sector)),
+    for (QSpinBox* box : {panel->Add("扇区：", NewSpinBox("sector", MifareLayout::kFirstSector,
+                                                          MifareLayout::kLastSector, saved.sector)),
                           panel->Add("块：", NewSpinBox("block", 0, kLastBlock, saved.trailer_block))}) {
         Connect(box, &QSpinBox::editingFinished, this,
                 [&dm, box] { dm.ini.Write(kMifareSection, box->objectName(), box->value()); });
