@@ -91,7 +91,7 @@ TEST_F(Modem, ADeadModemDoesNotInheritEarlierReplies) {
     const QString two_parts(71, u'好');
     EXPECT_EQ(comm.SendSms("13812345678", two_parts), "1,2");
     device.verdicts = {"\r\n+CMGS: 8\r\n\r\nOK\r\n", ""};
-    EXPECT_EQ(comm.SendSms("13812345678", two_parts), "-0");
+    EXPECT_EQ(comm.SendSms("13812345678", two_parts), "3,-0");
 
     device.silent = true;
     comm.ClosePort();
@@ -144,6 +144,25 @@ TEST_F(Modem, WhatTheWindowDoesNotShowStaysOnTheSim) {
     comm.ReadStoredMessages();
     EXPECT_EQ(events, QStringList({"你好", "你好"}));
     EXPECT_EQ(device.heard, QList<QByteArray>({"AT+CMGL=0", "AT+CMGD=1", "AT+CMGD=4", "AT+CMGD=5"}));
+}
+
+TEST_F(Modem, ALongTextStopsAtAPartThatFailsAndSaysWhoGotWhichParts) {
+    const QString three_parts(150, u'好');
+    device.verdicts = QList<QByteArray>(6, "\r\n+CMS ERROR: 38\r\n");
+    device.verdicts.prepend("\r\n+CMGS: 1\r\n\r\nOK\r\n");
+    device.heard.clear();
+    const BulkSmsOutcome outcome = SendBulkSms(comm, {"13900000001", "13900000002"}, three_parts);
+    // The first number's third part is not sent.
+    EXPECT_EQ(std::ranges::count_if(device.heard,
+                                    [](const QByteArray& line) { return line.startsWith("AT+CMGS"); }),
+              1 + 6 + 3);
+    EXPECT_EQ(outcome.failed, QStringList({"13900000001"}));
+    EXPECT_EQ(SmsOutcomeText(outcome), "短信发送失败\n13900000001（只收到前1条，共3条）");
+
+    device.verdicts = {"\r\n+CMGS: 4\r\n\r\nOK\r\n", "\r\n+CMGS: 5\r\n\r\nOK\r\n", ""};
+    EXPECT_EQ(comm.SendSms("13900000003", three_parts), "5,6,-0");
+    device.silent = true;
+    EXPECT_EQ(SmsOutcomeText(SendBulkSms(comm, {"13900000004"}, three_parts)), "设备未连接成功\n13900000004");
 }
 
 TEST_F(Modem, AnAnswerThatComesTooLateIsTakenForItsOwnMessage) {

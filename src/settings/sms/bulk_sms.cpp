@@ -22,14 +22,30 @@ void QueueBulkSms(Tdm& dm, const QStringList& numbers, const QString& text) {
 
 BulkSmsOutcome SendBulkSms(TComm& modem, const QStringList& numbers, const QString& text) {
     static const QRegularExpression kMobileNumber(R"(\A[0-9]{11}\z)");
-    BulkSmsOutcome outcome;
+    BulkSmsOutcome outcome{.parts = SmsPartCount(text)};
     for (const QString& line : numbers) {
         const QString number = line.trimmed();
         const QString result = kMobileNumber.match(number).hasMatch() ? modem.SendSms(number, text) : "-";
-        if (result.contains('-')) outcome.failed << number;
+        if (!result.contains('-')) continue;
+        outcome.failed << number;
+        outcome.parts_sent << result.count(',');  // the parts before the one that failed
         if (result == TComm::kNoReply) outcome.modem_silent = true;
     }
     return outcome;
+}
+
+QString SmsOutcomeText(const BulkSmsOutcome& outcome) {
+    constexpr int kFailedNumbersShown = 10;
+    if (outcome.failed.isEmpty()) return "短信发送成功";
+    QStringList lines;
+    for (int i = 0; i < std::min<int>(outcome.failed.size(), kFailedNumbersShown); ++i) {
+        const int sent = outcome.parts_sent.value(i);
+        lines << outcome.failed[i] + (sent > 0
+                                          ? QString("（只收到前%1条，共%2条）").arg(sent).arg(outcome.parts)
+                                          : QString());
+    }
+    if (lines.size() < outcome.failed.size()) lines << QString("等 %1 个号码").arg(outcome.failed.size());
+    return (outcome.modem_silent ? "设备未连接成功\n" : "短信发送失败\n") + lines.join('\n');
 }
 
 }  // namespace mensaro

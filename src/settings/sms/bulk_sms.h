@@ -15,11 +15,16 @@ QStringList CollectSmsNumbers(const QString& single, const QString& list);
 void QueueBulkSms(Tdm& dm, const QStringList& numbers, const QString& text);
 
 struct BulkSmsOutcome {
-    QStringList failed;  // the numbers
-    bool modem_silent = false;
+    QStringList failed;         // the numbers
+    QList<int> parts_sent;      // to each of them, of a long text sent in parts
+    int parts = 1;              // of the text
+    bool modem_silent = false;  // to a number that got nothing
 };
 
 // A line that is not 11 digits counts as failed and never reaches the modem.
 BulkSmsOutcome SendBulkSms(TComm& modem, const QStringList& numbers, const QString& text);
+
+// For the user: success, or the numbers that failed and the parts that each got all the same.
+QString SmsOutcomeText(const BulkSmsOutcome& outcome);
 
 }  // namespace mensaro

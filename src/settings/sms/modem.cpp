@@ -147,8 +147,9 @@ QString TComm::SendSms(const QString& number, const QString& text) {
     QStringList outcomes;
     for (const QByteArray& pdu : pdus) {
         outcomes << SendPart(number, pdu, pdus.size() == 1 ? kAttemptsPerMessage : kAttemptsPerPart);
+        if (outcomes.last().startsWith('-')) break;  // the rest would make no sense without it
     }
-    return outcomes.last() == kNoReply ? kNoReply : outcomes.join(',');
+    return outcomes.join(',');
 }
 
 QString TComm::SendPart(const QString& number, const QByteArray& pdu, int attempts) {

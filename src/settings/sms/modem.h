@@ -56,8 +56,9 @@ public:
     bool IsIdle() const { return !Busy; }
     void SetBaudRate(int baud);
 
-    // `number` has 11 digits. Gives for each part the count of messages sent so far, or a negative number,
-    // joined by ","; or kNoReply.
+    // `number` has 11 digits. Gives for each part the count of messages sent so far, joined by ","; a part
+    // that failed for good ends the list with kNoReply when the modem did not answer, else with a negative
+    // number, and the parts after it are not sent.
     QString SendSms(const QString& number, const QString& text);
     // Reports the unread messages that the modem holds, and deletes there those that were reported.
     void ReadStoredMessages();

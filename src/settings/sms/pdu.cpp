@@ -215,6 +215,10 @@ QList<QByteArray> EncodeSms(const QString& number, const QString& text, quint8 r
     return pdus;
 }
 
+int SmsPartCount(const QString& text) {
+    return SplitIntoParts(text).size();
+}
+
 int SubmitLength(const QByteArray& pdu) {
     return pdu.size() / 2 - 1;
 }

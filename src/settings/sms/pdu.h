@@ -25,6 +25,9 @@ struct SmsStatusReport {
 // parts of 67 tied together by `reference`.
 QList<QByteArray> EncodeSms(const QString& number, const QString& text, quint8 reference);
 
+// How many messages EncodeSms makes of it.
+int SmsPartCount(const QString& text);
+
 // What AT+CMGS wants to know of one of those: its octets without the centre address.
 int SubmitLength(const QByteArray& pdu);
 

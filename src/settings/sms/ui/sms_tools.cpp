@@ -8,19 +8,10 @@
 namespace mensaro {
 namespace {
 
-constexpr int kFailedNumbersShown = 10;
-
 QPlainTextEdit* NewMemo(const QString& name, const QString& text = {}) {
     auto* memo = Named(name, new QPlainTextEdit(text));
     memo->setTabChangesFocus(true);
     return memo;
-}
-
-QString Describe(const BulkSmsOutcome& outcome) {
-    if (outcome.failed.isEmpty()) return "短信发送成功";
-    QStringList lines = outcome.failed.mid(0, kFailedNumbersShown);
-    if (lines.size() < outcome.failed.size()) lines << QString("等 %1 个号码").arg(outcome.failed.size());
-    return (outcome.modem_silent ? "设备未连接成功\n" : "短信发送失败\n") + lines.join('\n');
 }
 
 }  // namespace
@@ -110,7 +101,7 @@ void TSMSFORM::Send() {
     if (numbers.isEmpty()) return;
     status_->setText("(" + single_->text() + ")开始发送");
     const BulkSmsOutcome outcome = SendBulkSms(Comm1, numbers, text_->toPlainText());
-    if (isVisible()) ShowMessage(this, Describe(outcome));
+    if (isVisible()) ShowMessage(this, SmsOutcomeText(outcome));
 }
 
 TSMSFORM2::TSMSFORM2(Tdm& dm, const QStringList& PhoneList, QWidget* parent)
