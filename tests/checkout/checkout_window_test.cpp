@@ -36,7 +36,7 @@ TEST_P(CheckoutWindow, CashDrivesDisplayVoicePrinterAndDrawer) {
     display.Read();
 
     Start(Lunch(table1, 20));
-    EXPECT_TRUE(display.Read().endsWith("A88\r"));
+    EXPECT_TRUE(display.Read().endsWith("A88.00\r"));  // two decimals, as the main window shows it
     EXPECT_EQ(Text("edtzdh"), Last("xs").Text("zbianhao"));
     EXPECT_EQ(Amounts(), "88.00 0.00 88.00 -68.00");
     Click("ok");

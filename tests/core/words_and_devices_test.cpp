@@ -59,6 +59,10 @@ TEST_F(TillDevices, TheDrawerIsKickedThroughItsPortAndNeverThroughAFile) {
     }
     EXPECT_EQ(ReadFile(dm.Path("data/qx.ini")), rights);
     EXPECT_FALSE(QFile::exists(dm.Path("data/new")));
+
+    // A device that takes nothing: the reason is the till's own, not the system's English.
+    dm.ini.Write("CashBoxSetting", "Port", "/dev/full");
+    EXPECT_REFUSED(OpenCashDrawer(dm), "无法写入端口 /dev/full：设备读写出错，请检查设备和线路");
 }
 
 TEST_F(TillDevices, TheCustomerDisplayIsResetAndShowsFigures) {

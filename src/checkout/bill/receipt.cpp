@@ -135,7 +135,7 @@ Report PrePrintReceipt(Tdm& dm, const Checkout& checkout, const PendingPayment& 
 void PrePrintBill(Tdm& dm, int xs_id) {
     const Checkout checkout = Checkout::OfTable(dm, xs_id);
     const CheckoutTotals totals = checkout.sheet.Totals();
-    dm.display.Show(FormatNumber(totals.due));
+    dm.display.ShowAmount(totals.due);
     dm.Print(PrePrintReceipt(dm, checkout, {.jifen = totals.points, .fanquan = totals.rebate}),
              dm.Settings1.qiantaiPrint, 1);
 }

@@ -4,6 +4,7 @@
 
 #include "platform/devices/ports.h"
 #include "platform/error.h"
+#include "platform/text/numbers.h"
 
 namespace mensaro {
 namespace {
@@ -40,6 +41,10 @@ void PoleDisplay::Show(const QString& figure, Lamp lamp) {
     QByteArray lamps = "0000";
     lamps[static_cast<int>(lamp) - 1] = '1';
     Send(QByteArray(kClear) + kLamps + lamps + kFigure + figure.toLatin1() + '\r');
+}
+
+void PoleDisplay::ShowAmount(double amount, Lamp lamp) {
+    Show(FormatMoney(amount), lamp);
 }
 
 void PoleDisplay::Send(const QByteArray& bytes) {

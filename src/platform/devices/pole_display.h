@@ -24,6 +24,8 @@ public:
 
     // Clears the display, lights the lamp and shows a figure such as "128.50".
     void Show(const QString& figure, Lamp lamp = Lamp::Collect);
+    // With two decimals, as every till shows money.
+    void ShowAmount(double amount, Lamp lamp = Lamp::Collect);
 
 private:
     void Send(const QByteArray& bytes);

@@ -160,7 +160,7 @@ void Tjiezhang_frm::RecalcTotals() {
     rebate_->SetNumber(totals.rebate);
     EnableControls();
     ShowChange();
-    dm_.display.Show(FormatNumber(totals.due));
+    dm_.display.ShowAmount(totals.due);
     if (!totals.points_incomplete) return;
     const Action warn = [this] { ShowMessage(this, "请为商品分类设置正确的积分标准。"); };
     isVisible() ? warn() : OnShown(warn);
