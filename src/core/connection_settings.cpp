@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QUrlQuery>
 
+#include "platform/db/connection_fault.h"
+
 namespace mensaro {
 namespace {
 
@@ -36,7 +38,7 @@ DatabaseAddress AddressOf(const Tdm& dm, const QString& con) {
 }  // namespace
 
 ConnectionSettings ConnectionSettings::Load(const Tdm& dm) {
-    return {dm.ini.ReadString(kSection, "conip"), dm.ini.ReadString(kSection, "user", "sa"),
+    return {dm.ini.ReadString(kSection, "conip"), dm.ini.ReadString(kSection, "user", "mensaro"),
             ReadPassword(dm.Path(kPasswordFile))};
 }
 
@@ -65,6 +67,16 @@ DatabaseAddress ConnectionSettings::Address(const Tdm& dm) const {
     return address;
 }
 
+void OpenShopDatabase(Database& db, const DatabaseAddress& address) {
+    try {
+        db.Open(address, Database::IfMissing::Create);
+    } catch (const DatabaseError& error) {
+        const QString fault = address.engine == Engine::Postgres ? ConnectionFault(address) : QString();
+        if (fault.isEmpty()) throw;
+        throw DatabaseError(fault + "\n" + error.Text());  // the server's own words for the technician
+    }
+}
+
 void ConnectToShop(Tdm& dm) {
     Row on_failure = {{"con", ""}};
     try {
@@ -76,7 +88,7 @@ void ConnectToShop(Tdm& dm) {
             const QString host = address.host.contains(':') ? "[" + address.host + "]" : address.host;
             on_failure.Set("conip", host + ":" + QString::number(address.port)).Set("user", address.user);
         }
-        dm.db.Open(address, Database::IfMissing::Create);
+        OpenShopDatabase(dm.db, address);
     } catch (const Error&) {
         dm.ini.Write(kSection, on_failure);
         throw;

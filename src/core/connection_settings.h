@@ -20,6 +20,9 @@ struct ConnectionSettings {
     QString password;
 };
 
+// Opens `db` and creates the database when it is missing. A failure to connect says first what is wrong.
+void OpenShopDatabase(Database& db, const DatabaseAddress& address);
+
 // Opens dm.db on [connection] con, and creates the database when it is missing. When that fails, con is
 // emptied and the connection window's fields keep what it named.
 void ConnectToShop(Tdm& dm);

@@ -104,13 +104,41 @@ TEST_F(StartUp, AServerGetsItsDatabaseAndThePasswordStaysOutOfTheSettings) {
     server.ExecOnce(QString("drop role if exists \"%1\"").arg(user));
     server.ExecOnce(QString("create role \"%1\" login createdb password $$%2$$").arg(user, password));
 
+    server.ExecOnce("drop role if exists guest");
+    server.ExecOnce("create role guest login nocreatedb password 'guest'");
+    const auto can_confirm = [&] { return ui.Find<QPushButton>("确定").isEnabled(); };
+
     dm.ini.Write("connection", {{"con", ""}, {"password", "old"}});
     Start();
-    ui.Type("conip", Server());
+    EXPECT_EQ(ui.Text("user"), "mensaro");
+    EXPECT_FALSE(can_confirm());
+    // Each fault is named before the server's own words.
+    const std::pair<QString, QString> faults[] = {
+        {"127.0.0.1:1", "连接不上数据库服务器 127.0.0.1:1"},
+        {Server(), "用户名或密码不正确，或者服务器不允许这个用户登录\n数据库错误："},
+        {"guest", "服务器上没有数据库 dalvoren_mensaro，这个用户也不能建立它\n数据库错误："},
+    };
+    for (const auto& [typed, fault] : faults) {
+        if (typed == "guest") {
+            ui.Type("user", "guest");
+            ui.Type("password", "guest");
+        } else {
+            ui.Type("conip", typed);
+        }
+        ui.Click("测试连接");
+        ui.ExpectMessage("连接失败\n" + fault);
+        EXPECT_FALSE(can_confirm());
+    }
+    ui.Screenshot();
     ui.Type("user", user);
     ui.Click("测试连接");
-    ui.ExpectMessage("请填写正确的配置文件");
+    ui.ExpectMessage("用户名或密码不正确");  // libpq's own "no password supplied"
     ui.Type("password", password);
+    ui.Click("测试连接");
+    ui.ExpectMessage("连接成功");
+    EXPECT_TRUE(can_confirm());
+    ui.Type("conip", Server() + " ");
+    EXPECT_FALSE(can_confirm());
     ui.Click("测试连接");
     ui.ExpectMessage("连接成功");
     ui.Screenshot();
@@ -129,10 +157,10 @@ TEST_F(StartUp, AServerGetsItsDatabaseAndThePasswordStaysOutOfTheSettings) {
 TEST_F(StartUp, AServerThatFailsNeverFallsBackToTheEmbeddedDatabase) {
     dm.ini.Write("connection", "con", "postgresql://till@127.0.0.1:1/dalvoren_mensaro");
     Start();
-    ui.ExpectMessage("数据库错误");
+    ui.ExpectMessage("连接不上数据库服务器 127.0.0.1:1");
     EXPECT_EQ(ui.Text("conip"), "127.0.0.1:1");
-    ui.Click("确定");
-    ui.ExpectMessage("数据库错误");
+    ui.Click("测试连接");
+    ui.ExpectMessage("连接不上数据库服务器 127.0.0.1:1");
     ui.Click("取消");
     EXPECT_EQ(started, false);
     EXPECT_FALSE(QFile::exists(dm.Path("data/dalvoren_mensaro.db")));
@@ -154,7 +182,7 @@ TEST_F(StartUp, TestingAConnectionLeavesTheRunningOneAlone) {
     ui.Open<Tcon_frm>(dm);
     ui.Type("conip", "127.0.0.1:1");
     ui.Click("测试连接");
-    ui.ExpectMessage("请填写正确的配置文件");
+    ui.ExpectMessage("连接不上数据库服务器");
     ui.Click("取消");
     EXPECT_EQ(Count("log"), 1);
     EXPECT_EQ(dm.ini.ReadString("connection", "con"), "sqlite:dalvoren_mensaro.db");

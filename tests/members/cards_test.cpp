@@ -122,6 +122,7 @@ TEST_F(Cards, AnIcCardGetsItsNumberAndTheShopsCode) {
 TEST_F(Cards, AMifareCardIsWrittenWithTheSettingsOnTheScreen) {
     PlayedCards& cards = InstallCardReaders(dm);
     Open<TM1_seting_frm>(dm);
+    EXPECT_EQ(Find<QLineEdit>("mm").echoMode(), QLineEdit::Password);  // the key opens every card
     Choose("duankou", "com3");
     Type("mm", "a1b2c3d4e5f6");
     Screenshot();

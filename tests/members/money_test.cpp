@@ -5,6 +5,8 @@
 #include "members/money/prepaid_goods.h"
 #include "members/money/stored_value.h"
 #include "members/money/top_up_rules.h"
+#include "members/money/ui/top_up_dialog.h"
+#include "members/money/ui/transfer_dialog.h"
 #include "members/queries/member_consumption.h"
 #include "members/queries/member_records.h"
 
@@ -98,6 +100,46 @@ TEST_P(MemberMoney, TwoTillsCannotSpendOneBalanceTwice) {
     EXPECT_EQ(Count("changehymoney"), 10);
     EXPECT_EQ(Balance(zhang), 0);
     EXPECT_EQ(Balance(li), 100);
+}
+
+class MoneyDialogs : public WithMembers<ShopWindowTest> {
+protected:
+    // Another till spends from a member's balances while a dialog shows the earlier ones.
+    void SpendElsewhere(const QString& column, double amount, int member) {
+        AddTill().dm.db.ExecSql(QString("update hy set %1 = %1 - ? where id = ?").arg(column),
+                                {amount, member});
+    }
+};
+ON_BOTH_ENGINES(MoneyDialogs);
+
+TEST_P(MoneyDialogs, ATransferAndACouponChangeGoByTheBalancesOfTheirMoment) {
+    Open<Tcard_operate_frm>(dm, Member(zhang));
+    Click("查找");
+    DoubleClickItem("grid", "李四");
+    Choose("zyid", "小周");
+    SpendElsewhere("ye", 70, zhang);
+    SpendElsewhere("ye", -5, li);
+    Type("jine", "50");
+    Click("确定");
+    ExpectMessage("会员卡内金额不足");
+    Type("jine", "30");
+    Click("确定");
+    ExpectMessage("转账成功");
+    EXPECT_THAT(Last("changehymoney"), HasFields(Row{{"fjine", 30}, {"tjine", 5}, {"jine", 30}}));
+    EXPECT_EQ(Member(zhang).Number("ye"), 0);
+    EXPECT_EQ(Member(li).Number("ye"), 35);
+
+    SwitchSmsOn("xgdzq", "[本次返券] [当前可用券]");
+    Open<TXiuGaiDaiJinQuan_frm>(dm, Member(zhang));
+    SpendElsewhere("DianZiQuan", 15, zhang);
+    Type("czmoney", "-10");
+    Click("确定");
+    ExpectMessage("修改后的代金券余额不能小于0");
+    Type("czmoney", "-5");
+    Click("确定");
+    ExpectMessage("修改成功");
+    EXPECT_EQ(Member(zhang).Number("DianZiQuan"), 0);
+    EXPECT_EQ(LastSms(), "-5 0");
 }
 
 TEST_P(MemberMoney, CouponsNeverGoBelowZeroAndTheirRecordsStay) {

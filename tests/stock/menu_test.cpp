@@ -6,6 +6,7 @@
 #include "stock/menu/ui/dish_list.h"
 #include "stock/menu/ui/free_goods_window.h"
 #include "stock/menu/ui/sold_out_window.h"
+#include "stock/ui/category_editing.h"
 #include "support/driver.h"
 
 namespace mensaro {
@@ -95,8 +96,10 @@ TEST_P(MenuRules, DishesAndPackagesShareTheRulesForCodeAndName) {
 TEST_P(MenuRules, ADishInUseStaysAndAFailedDeleteKeepsItsPicture) {
     ReceiveStockLot(dm, {kBeer, 1, 2, 3, now, lot_kind::kGain});
     db.Insert("khxsc", {{"sp_id", kTofu}});
+    db.Insert("khthc", {{"sp_id", kFish}});  // a customer's return
     const int package = SavePackage(dm, 0, Dish("9", "套餐"), {{{"id", kChicken}, {"shuliang", 0.5}}});
-    for (const int id : {kBeer, kTofu, kChicken}) EXPECT_REFUSED(DeleteDish(dm, id), "该商品已经使用过");
+    for (const int id : {kBeer, kTofu, kChicken, kFish})
+        EXPECT_REFUSED(DeleteDish(dm, id), "该商品已经使用过");
 
     StoreDishPicture(dm, package, DishPicture::Small, Photo(kSmallDishPicture));
     till.FailAt("delete from sp ");
@@ -107,6 +110,29 @@ TEST_P(MenuRules, ADishInUseStaysAndAFailedDeleteKeepsItsPicture) {
     EXPECT_TRUE(LoadDishPicture(dm, package, DishPicture::Small).isNull());
     EXPECT_EQ(Count("dbspmx"), 0);
     EXPECT_EQ(Texts(All("record"), "content"), QStringList({"新增打包商品 套餐", "删除商品 套餐"}));
+}
+
+class CategoryPickerWindow : public ShopWindowTest {
+protected:
+    CategoryPickerWindow() { WriteMenu(dm); }
+};
+ON_BOTH_ENGINES(CategoryPickerWindow);
+
+TEST_P(CategoryPickerWindow, ARenameStoresDiscountAndPointsWithTheName) {
+    dm.ini.Write("sjsz", "JiFenFangShi", 1);
+    Open<Tspfl_list_frm>(dm);
+    ClickItem("tree", "01-热菜");
+    OpenPopup("tree");
+    ChooseMenu("修改分类");
+    Type("mingcheng", "川菜");
+    Type("zk", "0.75");
+    Type("JiFenBiaoZhun", "20");
+    Find<RadioGroup>("JiFenGuiZe").SetIndex(2);
+    Click("确定");
+    EXPECT_THAT(
+        db.Get("spfl", kHot),
+        HasFields(Row{{"mingcheng", "川菜"}, {"zk", 0.75}, {"JiFenBiaoZhun", 20}, {"JiFenGuiZe", 2}}));
+    EXPECT_EQ(db.Get("sp", kChicken).Text("spfl_mingcheng"), "川菜");
 }
 
 class MenuWindows : public WindowTest {

@@ -45,6 +45,15 @@ TEST_P(StockLots, AreTakenOldestFirstAndComeBackExactlyAsTheyWere) {
     EXPECT_EQ(Count("kc"), 0);
 }
 
+TEST_P(StockLots, AreTakenOldestFirstWhateverOrderTheServerKeepsThemIn) {
+    Receive(5, 2);
+    Receive(3, 4);
+    // PostgreSQL moves an updated row: now the newer lot comes first when nothing orders them.
+    for (const int lot : {2, 1}) db.ExecSql("update kc set shuliang = shuliang where id = ?", {lot});
+    EXPECT_EQ(ConsumeStockLots(dm, kBeer, kBar, 6, line), 5 * 2 + 1 * 4);
+    EXPECT_EQ(Quantities("kc"), QStringList({"0", "2"}));
+}
+
 TEST_P(StockLots, RunShortOnlyWhenReallyEmpty) {
     Receive(0.3, 2);
     for (int i = 0; i < 3; ++i) ConsumeStockLots(dm, kBeer, kBar, 0.1, line);

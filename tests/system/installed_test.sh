@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Usage: installed_test.sh BUILD_FOLDER
-# Installs both programs as scripts/run does, and starts each in a network namespace of its own.
+# Installs both programs as scripts/run does, and starts each in a network namespace of its own, also through
+# its menu entry.
 set -euo pipefail
 install=$(dirname "$0")/../../scripts/install
-shop=$(mktemp -d)
-trap 'rm -rf "$shop"' EXIT
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+shop="$scratch/my shop"
+export XDG_DATA_HOME="$scratch/xdg" # the user's own menu stays as it is
 
 fail() {
     echo "$1" >&2
@@ -18,10 +21,21 @@ stays_up() {
     ((status == 124))
 }
 
+# Starts the program of a menu entry as a desktop does: in the entry's folder, from the command it names.
+starts_from_entry() {
+    local entry=$XDG_DATA_HOME/applications/$1 command folder
+    [[ -f $entry ]] || fail "no menu entry $1"
+    ! command -v desktop-file-validate >/dev/null || desktop-file-validate "$entry" || fail "$1 is not valid"
+    command=$(sed -n 's/^Exec="\(.*\)"$/\1/p' "$entry")
+    folder=$(sed -n 's/^Path=//p' "$entry")
+    [[ $command == "$shop/"* && $folder == "$shop" ]] || fail "$1 names another program: $command in $folder"
+    (cd / && stays_up "$command")
+}
+
 "$install" "$1" "$shop"
-stays_up "$shop/mensaro" || fail "mensaro did not stay up"
+starts_from_entry "my shop.desktop" || fail "mensaro did not stay up"
 [[ -s $shop/data/dalvoren_mensaro.db ]] || fail "mensaro made no database"
-stays_up "$shop/brevanto" || fail "brevanto did not stay up"
+starts_from_entry "my shop-brevanto.desktop" || fail "brevanto did not stay up"
 
 "$1/bin/make-demo-shop" "$shop"
 echo edited >>"$shop/report/结账打印.fr3"

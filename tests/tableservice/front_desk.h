@@ -8,29 +8,33 @@
 
 namespace mensaro {
 
-class FrontDeskTest : public WindowTest, public Restaurant {
+// On SQLite alone, or with ShopWindowTest on both engines.
+template <class Base>
+class FrontDesk : public Base, public Restaurant {
 protected:
-    FrontDeskTest() : Restaurant(dm) {}
+    FrontDesk() : Restaurant(this->dm) {}
 
-    TMain_frm& OpenMain() { return Open<TMain_frm>(dm); }
+    TMain_frm& OpenMain() { return this->template Open<TMain_frm>(this->dm); }
 
     // The cells of the map, or of the touch layout's dishes, count from 0.
     void ClickTile(int index, Qt::KeyboardModifiers modifiers = {}, Qt::MouseButton button = Qt::LeftButton) {
-        auto& cells = Find<CellGrid>("Mgrid1");
-        ClickAt(cells.viewport(), cells.CellRect(index).center(), button, modifiers);
+        auto& cells = this->template Find<CellGrid>("Mgrid1");
+        this->ClickAt(cells.viewport(), cells.CellRect(index).center(), button, modifiers);
     }
     void DoubleClickTile(int index) {
-        auto& cells = Find<CellGrid>("Mgrid1");
-        DoubleClickAt(cells.viewport(), cells.CellRect(index).center());
+        auto& cells = this->template Find<CellGrid>("Mgrid1");
+        this->DoubleClickAt(cells.viewport(), cells.CellRect(index).center());
     }
     void TableMenu(int index, const QString& item) {
         ClickTile(index, {}, Qt::RightButton);
-        ChooseMenu(item);
+        this->ChooseMenu(item);
     }
     void QuickBox(const QString& text, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-        Type("sEdit1", text);
-        Press(key, modifiers);
+        this->Type("sEdit1", text);
+        this->Press(key, modifiers);
     }
 };
+
+using FrontDeskTest = FrontDesk<WindowTest>;
 
 }  // namespace mensaro

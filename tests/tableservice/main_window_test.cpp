@@ -2,6 +2,7 @@
 #include <QNetworkDatagram>
 #include <QPlainTextEdit>
 
+#include "support/paying.h"
 #include "support/pseudo_terminal.h"
 #include "tableservice/front_desk.h"
 #include "tableservice/map/auto_backup.h"
@@ -129,6 +130,24 @@ TEST_F(MainWindow, ATypedCodeChoosesFocusSelectionAndBillTogether) {
     EXPECT_EQ(arguments, Rows({{{"xs_id", bill}}, {{"id", member}}}));
     QuickBox("003", Qt::Key_Return);
     EXPECT_TRUE(GetTable(dm, table3).IsFree());
+}
+
+TEST_F(MainWindow, ACommandThatFindsTheTableChangedShowsTheMapAsItIsNow) {
+    const int bill = Seat(table1);
+    Order(bill, fish);
+    dm.commands[Command::Checkout].handler = [this](QWidget*, const Row& given) {
+        Checkout::OfTable(dm, given.Int("xs_id"));
+        return true;
+    };
+    OpenMain();
+    ClickTile(0);
+    EXPECT_FALSE(Grid("lines").IsEmpty());
+
+    PayBill(AddTill().dm, bill);
+    Press(Qt::Key_F3);
+    ExpectMessage("请选择开单的台位");
+    EXPECT_TRUE(Grid("lines").IsEmpty());
+    EXPECT_THAT(Text("lbltw_yg"), Has("001"));
 }
 
 TEST_F(MainWindow, FollowsARenamedCategoryAndTestsRights) {

@@ -1,13 +1,16 @@
 #include "front_desk.h"
+#include "tableservice/bills/merged_bills.h"
 #include "tableservice/reservations/reservation.h"
 
 namespace mensaro {
 namespace {
 
+QString Node(const QString& code) {
+    return code + "(单价：0元  最低消费：0元)";
+}
+
 class TableOperationWindows : public FrontDeskTest {
 protected:
-    static QString Node(const QString& code) { return code + "(单价：0元  最低消费：0元)"; }
-
     // Two tables from 13:30 to 14:30: two beers for each, and a set meal and a deposit of 100 for the room.
     void Reserve() {
         Click("预订管理");
@@ -82,6 +85,52 @@ TEST_F(TableOperationWindows, APartyIsSeatedSplitMergedAndMoved) {
     Screenshot();
     Click("停用");
     EXPECT_EQ(GetTable(dm, room).zhuangtai, "停用");
+}
+
+// What fails leaves the tables, the bills and the kitchen as they were.
+class FailingTableOperations : public FrontDesk<ShopWindowTest> {};
+ON_BOTH_ENGINES(FailingTableOperations);
+
+TEST_P(FailingTableOperations, AFailedPartyPrintsNothingAndASeatedOneItsFreeGoods) {
+    dm.Settings1.FenChuDaYin = true;
+    dm.Settings1.ZengJiaMianFeiShangPin = true;
+    db.Insert("mfzs", {{"sp_id", chicken}, {"shuliang", 1}});
+    OpenMain();
+    Click("多台开单");
+    for (const char* code : {"001", "002"}) {
+        DoubleClickItem("tables", Node(code));
+        Click("确定");
+    }
+    till.FailAt("commit");
+    Press(Qt::Key_F3);
+    ExpectMessage("模拟的故障");
+    EXPECT_EQ(Count("xs") + Count("xsc") + Count("union") + Count("zy", "zdh <> 0"), 0);
+    EXPECT_TRUE(printers.jobs.isEmpty());
+
+    Press(Qt::Key_F3);
+    EXPECT_EQ(Count("xsc", "sp_mingcheng = '宫保鸡丁'"), 2);
+    ASSERT_EQ(printers.jobs.size(), 2);
+    for (const auto& [job, code] : {std::pair{printers.jobs[0], "001"}, {printers.jobs[1], "002"}}) {
+        EXPECT_EQ(job.printer, "热菜");
+        EXPECT_THAT(job.Text(), testing::AllOf(Has(code), Has("宫保鸡丁")));
+    }
+}
+
+TEST_P(FailingTableOperations, AFailedDepartureSaysSoAndChangesNothing) {
+    const QList<int> bills = {Seat(table1), Seat(table2)};
+    for (const int bill : bills) Order(bill, chicken);
+    MergeBills(dm, {{bills[0], 0}, {bills[1], 0}});
+    OpenMain();
+    till.FailAt("update zy ");
+    TableMenu(0, "客户离店");
+    ExpectMessage("模拟的故障");
+    EXPECT_EQ(Count("SysLog"), 0);
+    EXPECT_FALSE(IsSet(db.Get("xs", bills[0]).Time("jssj")));
+    EXPECT_EQ(GetTable(dm, table1).zdh, bills[0]);
+
+    TableMenu(0, "客户离店");
+    EXPECT_EQ(Count("SysLog"), 1);
+    EXPECT_TRUE(GetTable(dm, table1).IsFree());
 }
 
 TEST_F(TableOperationWindows, EachCommandNeedsItsRight) {

@@ -179,6 +179,21 @@ TEST_P(TableOperations, ABillMovesWithItsLinesAndPaysTheNewTablesFee) {
     EXPECT_EQ(Sum(All("xsc"), "jine"), 38);
 }
 
+TEST_P(TableOperations, AMoveAndAChangeOfGuestsGoByWhatAnotherTillJustWrote) {
+    Merge({Seat(table1, 3), Seat(table2, 2)});
+    const TZYClass seen = At(table1);
+    ChangeOpening(AddTill().dm, At(table1), 0, 5);
+    ChangeTable(dm, seen, room);
+    EXPECT_EQ(At(room).rs, 5);
+    ExpectHeader(2, 7, "101,002");
+
+    const TZYClass moved = At(room);
+    ChangeOpening(AddTill().dm, At(room), 0, 6);
+    ChangeOpening(dm, moved, chef, 9);
+    EXPECT_EQ(At(room).rs, 9);
+    ExpectHeader(2, 11, "101,002");
+}
+
 TEST_P(TableOperations, GuestsAreOnlyAddedEachWithTheOpeningItem) {
     dm.Settings1.KaiDanShangPinBianHao = QString::number(cucumber);
     Merge({Seat(table1, 2), Seat(table2, 1)});

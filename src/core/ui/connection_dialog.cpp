@@ -15,11 +15,20 @@ Tcon_frm::Tcon_frm(Tdm& dm, QWidget* parent)
     Add(NewLabel("单台收银机：地址留空，使用内置的数据库。\n多台收银机：填 PostgreSQL 服务器的地址[:端口]。",
                  "hint"));
 
-    // What was tested no longer counts once it is edited.
-    for (QLineEdit* edit : {address_, user_})
-        connect(edit, &QLineEdit::textEdited, this, [this] { tested_.clear(); });
     AddButton("测试连接", [this] { Test(); });
-    OnAccept([this] { Entered().Save(dm_, tested_); });
+    confirm_ = OnAccept([this] {
+        if (tested_.isEmpty()) return StayOpen();
+        Entered().Save(dm_, tested_);
+    });
+    // Only what was tested can be saved; an edit makes it untested again.
+    for (QLineEdit* edit : {address_, user_, static_cast<QLineEdit*>(password_)})
+        connect(edit, &QLineEdit::textEdited, this, [this] { SetTested({}); });
+    SetTested({});
+}
+
+void Tcon_frm::SetTested(const QString& con) {
+    tested_ = con;
+    confirm_->setEnabled(!tested_.isEmpty());
 }
 
 ConnectionSettings Tcon_frm::Entered() const {
@@ -27,10 +36,11 @@ ConnectionSettings Tcon_frm::Entered() const {
 }
 
 void Tcon_frm::Test() {
-    FailingAs("请填写正确的配置文件", [this] {
-        tested_ = Entered().ConnectionString();
-        const Database trial(Entered().Address(dm_), Database::IfMissing::Create);
-    });
+    SetTested({});
+    const QString con = Entered().ConnectionString();
+    Database trial;
+    FailingAs("连接失败", [&] { OpenShopDatabase(trial, Entered().Address(dm_)); });
+    SetTested(con);
     ShowMessage(this, "连接成功");
 }
 

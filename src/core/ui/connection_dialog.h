@@ -14,13 +14,15 @@ public:
 private:
     ConnectionSettings Entered() const;
     void Test();
+    void SetTested(const QString& con);
 
     Tdm& dm_;
     const ConnectionSettings stored_;
     QLineEdit* address_;
     QLineEdit* user_;
     PasswordEdit* password_;
-    QString tested_;  // the connection string of the last test
+    QPushButton* confirm_;
+    QString tested_;  // the connection string of the last successful test
 };
 
 }  // namespace mensaro

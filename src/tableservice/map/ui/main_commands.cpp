@@ -150,7 +150,19 @@ void TMain_frm::ShowMode(MapMode mode) {
 Action TMain_frm::OnTable(Right right, TableAction action) {
     return [this, right, action] {
         dm_.Require(right);
-        if (const std::optional<TZYClass> table = map_.Focused()) action(*table);
+        const std::optional<TZYClass> table = map_.Focused();
+        if (!table) return;
+        try {
+            action(*table);
+        } catch (const Error&) {
+            // The command may have found the table changed by another till: the map shows it as it is now,
+            // behind the message. A failure to reload leaves the first message to be shown.
+            try {
+                LoadTableMap();
+            } catch (const Error&) {
+            }
+            throw;
+        }
     };
 }
 
