@@ -58,6 +58,9 @@ void ReprintToKitchen(Tdm& dm, KitchenQueue& queue, const Row& line, LineScope s
     if (!queue.IsEmpty()) throw Refusal("正在打印，请稍后在试");
     if (scope == LineScope::Line && IsSystemLine(line)) throw Refusal("不能打印系统商品");
     if (scope == LineScope::Category && IsSystemLine(line)) throw Refusal("不能打印系统类型的商品");
+    if (scope == LineScope::Line && IsReturnedLine(GetOpenLine(dm, line.Id()))) {
+        throw Refusal(line.Text("sp_mingcheng") + " 已经退菜，厨房不用再做，不能补打");
+    }
 
     const QList<int> line_ids =
         scope == LineScope::Line ? QList<int>{line.Id()} : Ints(LinesOfBill(dm, line.Int("xs_id")), "id");
@@ -66,12 +69,14 @@ void ReprintToKitchen(Tdm& dm, KitchenQueue& queue, const Row& line, LineScope s
         const int category = CategoryOfDish(dm, line.Int("sp_id")).Id();
         rows.removeIf([category](const KitchenRow& row) { return row.spfl_id != category; });
     }
-    for (KitchenRow& row : rows) {
-        row.LeaveOutDetails();
-        row.origin = KitchenRow::Origin::Reprint;
+    // Such a line reaches the kitchen from the till that has it, or is taken back there.
+    const auto in_hand = [](const KitchenRow& row) { return kitchen_due::InHand(row.isprint); };
+    if (scope == LineScope::Line && std::ranges::any_of(rows, in_hand)) {
+        throw Refusal(line.Text("sp_mingcheng") + " 正在点菜或正在打印，还没有送到厨房，不能补打");
     }
-    queue.Append(rows);
-    queue.Flush();
+    rows.removeIf(in_hand);
+    for (KitchenRow& row : rows) row.LeaveOutDetails();
+    queue.Reprint(rows);
 }
 
 bool CanUrge(const Tdm& dm) {

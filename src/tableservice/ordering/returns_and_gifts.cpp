@@ -16,9 +16,12 @@ Row Uncharged(Tdm& dm, const Row& line, const char* mark, const QString& reason)
     return changes;
 }
 
+// A kitchen that has not had the dish yet need not have it any more.
 void ReturnWholeLine(Tdm& dm, const Row& line, const QString& reason) {
     GiveBackLineStock(dm, line);
-    dm.db.Update("xsc", line.Id(), Uncharged(dm, line, line_mark::kReturned, reason));
+    ForgetDues(dm, {line.Id()});
+    dm.db.Update("xsc", line.Id(),
+                 Uncharged(dm, line, line_mark::kReturned, reason).Set("isprint", kitchen_due::kNone));
 }
 
 void AddToReturnedLine(Tdm& dm, const Row& from, double count, double cost, const QString& reason) {
@@ -32,9 +35,10 @@ void AddToReturnedLine(Tdm& dm, const Row& from, double count, double cost, cons
                       {"chengben", earlier->Number("chengben") + cost},
                       {"qtbz", earlier->Text("qtbz") + reason}});
     } else {
-        dm.db.Insert("xsc", from.Without({"id", "ZengCai_ygid"})
-                                .With(Uncharged(dm, from, line_mark::kReturned, reason))
-                                .With({{"shuliang", count}, {"chengben", cost}}));
+        dm.db.Insert("xsc",
+                     from.Without({"id", "ZengCai_ygid"})
+                         .With(Uncharged(dm, from, line_mark::kReturned, reason))
+                         .With({{"shuliang", count}, {"chengben", cost}, {"isprint", kitchen_due::kNone}}));
     }
 }
 

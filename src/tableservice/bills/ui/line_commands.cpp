@@ -98,13 +98,18 @@ void BillPanel::PrintPendingLines() {
     kitchen_.Flush();
     if (grid_->IsEmpty()) return;
     const int bill_id = table_->zdh;
-    Txsc_print_frm dialog(PendingKitchenRows(dm_, bill_id), this);
+    const KitchenRows pending = PendingKitchenRows(dm_, bill_id);
+    QList<std::pair<int, int>> seen;
+    for (const KitchenRow& row : pending) seen << std::pair{row.xsc_id, row.isprint};
+    Txsc_print_frm dialog(pending, PrintersOwed(dm_, seen), this);
     if (!dialog.ShowModal()) return;
 
-    // Another till may have printed, changed or returned some of them meanwhile.
+    // Another till may have printed, changed or returned some of them meanwhile: the flush claims only the
+    // lines that are still as the cashier saw them.
+    const QHash<int, int> chosen = dialog.LinesToPrint();
     KitchenRows rows = PendingKitchenRows(dm_, bill_id);
-    rows.removeIf(
-        [chosen = dialog.LinesToPrint()](const KitchenRow& row) { return !chosen.contains(row.xsc_id); });
+    rows.removeIf([&](const KitchenRow& row) { return !chosen.contains(row.xsc_id); });
+    for (KitchenRow& row : rows) row.isprint = chosen[row.xsc_id];
     kitchen_.Append(rows);
     Guarded(this, [this] { kitchen_.Flush(); });
     dm_.BroadcastRefresh();
