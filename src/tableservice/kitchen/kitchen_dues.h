@@ -22,7 +22,13 @@ inline bool InHand(int state) {
 }  // namespace kitchen_due
 
 // xsc_dy.leixing
-enum class KitchenTicketKind { WholeOrder = 1, PassOn = 2, Kitchen = 3, SecondKitchen = 4 };
+enum class KitchenTicketKind {
+    WholeOrder = 1,
+    PassOn = 2,
+    Kitchen = 3,
+    SecondKitchen = 4,
+    Takeaway = 5,  // the takeaway counter's one ticket of a paid order
+};
 
 // One ticket that one line owes.
 struct Due {
