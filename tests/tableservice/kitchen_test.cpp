@@ -227,26 +227,48 @@ TEST_P(Kitchen, ReprintsAndPendingPrintsSkipReturnedLines) {
     EXPECT_REFUSED(ReprintToKitchen(dm, kitchen, Last("xsc"), LineScope::Line), "不能打印系统商品");
 }
 
-TEST_P(Kitchen, AReturnSlipGoesToThePrintersChosen) {
-    const int id = Order(bill, beer, 3);
-    kitchen.Flush();
-    const ReturnSlip slip = ReturnDish(dm, kitchen, id, 2, "点错了");
+TEST_P(Kitchen, AReturnSlipGoesToThePrintersChosenThatHadTheDishAndIsSentAgainWhenItFails) {
     settings.TuiCaiDaYinJi = "退菜";
     settings.ChuanCaiDaYinJi = "传菜";
     settings.QuanBuDaYinJi = "总单";
-    const auto used = [&](const QString& choice) {
+    const int id = Order(bill, beer, 6);
+    kitchen.Flush();
+    const auto used = [&](const QString& choice, int count = 1) {
         settings.TuiCaiDaYinLeiXing = choice;
         printers.jobs.clear();
-        PrintReturnSlip(dm, slip);
+        PrintReturnSlip(dm, ReturnDish(dm, kitchen, id, count, "点错了"));
         return PrintersUsed().join(' ');
     };
-    EXPECT_EQ(used("1111"), "退菜 前台 传菜 总单");
-    EXPECT_EQ(used("01"), "前台");
+    EXPECT_EQ(used("1111", 2), "退菜 前台 传菜 总单");
     EXPECT_THAT(Ticket(0),
                 AllOf(Has("餐台号：001"), Has("别名：靠窗"), Has("啤酒2瓶"), Has("点错了"), Has("小王")));
     printers.jobs[0].Screenshot();
+    EXPECT_EQ(used("01"), "前台");
     dm.ini.Write("PrintSet", "TuiCaiHuLueFenLei", "酒水");
     EXPECT_EQ(used("0001"), "");
+
+    printers.broken = {"前台"};
+    EXPECT_REFUSED(used("1100"), "前台没有收到：啤酒 1瓶");
+    const int returned = Last("xsc").Id();
+    EXPECT_TRUE(OwesReturnSlip(dm, returned));
+    printers.broken.clear();
+    printers.jobs.clear();
+    PrintReturnSlip(dm, ReturnSlipOf(dm, returned));
+    EXPECT_EQ(PrintersUsed(), QStringList{"前台"});
+    EXPECT_THAT(Ticket(0), AllOf(Has("啤酒1瓶"), Has("点错了")));
+    EXPECT_FALSE(OwesReturnSlip(dm, returned));
+
+    // A kitchen that never had the dish is not told to stop cooking it.
+    const int more = Order(bill, cucumber, 2);
+    printers.broken = {"凉菜"};
+    EXPECT_REFUSED(kitchen.Flush(), "凉菜");
+    printers.broken.clear();
+    printers.jobs.clear();
+    settings.TuiCaiDaYinLeiXing = "0100";
+    PrintReturnSlip(dm, ReturnDish(dm, kitchen, more, 1, ""));
+    EXPECT_EQ(PrintersUsed(), QStringList());
+    PrintPending(kitchen, dm);
+    EXPECT_THAT(Ticket(0), Has("拍黄瓜1份"));
 }
 
 }  // namespace

@@ -28,6 +28,12 @@ enum class KitchenTicketKind {
     Kitchen = 3,
     SecondKitchen = 4,
     Takeaway = 5,  // the takeaway counter's one ticket of a paid order
+    // A return slip, on the printer for returns, the category's two, the pass-on and the whole-order printer.
+    ReturnOwn = 6,
+    ReturnKitchen = 7,
+    ReturnSecondKitchen = 8,
+    ReturnPassOn = 9,
+    ReturnWholeOrder = 10,
 };
 
 // One ticket that one line owes.

@@ -36,6 +36,11 @@ QMenu* BillPanel::NewLineMenu() {
     AddAction(menu, "补打单个商品到后厨", reprint(Right::ReprintLine, LineScope::Line));
     AddAction(menu, "补打这个分类商品到厨房", reprint(Right::ReprintCategory, LineScope::Category));
     AddAction(menu, "补打整个单子到厨房", reprint(Right::ReprintBill, LineScope::Bill));
+    AddAction(menu, "补打退菜单", OnLine(Right::ReturnDish, [this](const Row& line) {
+                  if (!OwesReturnSlip(dm_, line.Id()))
+                      throw Refusal(line.Text("sp_mingcheng") + " 没有未打印的退菜单");
+                  PrintReturnSlip(dm_, ReturnSlipOf(dm_, line.Id()));
+              }));
 
     menu->addSeparator();
     const QList<QAction*> urges = {
