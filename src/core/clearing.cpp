@@ -8,7 +8,8 @@ namespace {
 constexpr char kBusinessTables[] =
     "addjf changehycardno changehymoney chongsp chongspz dhsp diaoboc dypx gscc gsqtsz hychongmoney jh jhc "
     "jhhk jhhkz jhth jhthc jjb jzdpx kc kclist kcpd_ps khth khthc khxs khxsc khyd khydsp khydsp_dbmx khydtw "
-    "sp_gq thhk thhkz union xs xsc xsc_dbmx ycl_pdc_kc ycl_pdc_sp ycl_pdz ycljh ycljhc ycljhhk ycljhhkz "
+    "sp_gq thhk thhkz union xs xsc xsc_dbmx xsc_dy ycl_pdc_kc ycl_pdc_sp ycl_pdz ycljh ycljhc ycljhhk "
+    "ycljhhkz "
     "yclkc yclth yclthc yclthhk yclthhkz";
 
 constexpr char kBasicTables[] =

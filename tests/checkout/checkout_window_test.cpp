@@ -86,6 +86,23 @@ TEST_P(CheckoutWindow, BrokenDevicesDoNotUndoAPaymentAndAStaleWindowCloses) {
     ExpectMessage("请选择开单的台位");
 }
 
+TEST_P(CheckoutWindow, AsksBeforeItClearsDishesThatNeverReachedTheKitchen) {
+    dm.Settings1.FenChuDaYin = true;
+    printers.broken = {"热菜"};
+    const int bill = Lunch(table1);
+    EXPECT_REFUSED(kitchen.Flush(), "热菜没有收到：宫保鸡丁");
+    Start(bill);
+    Type("edtzfjine", "88");
+    Click("ok");
+    Answer("以下菜品还没有送到厨房：宫保鸡丁，是否继续结账？", false);
+    EXPECT_EQ(Count("gscc"), 0);
+    Click("ok");
+    Answer("以下菜品还没有送到厨房：宫保鸡丁，是否继续结账？", true);
+    EXPECT_EQ(TopName(), "");
+    EXPECT_EQ(Count("gscc"), 1);
+    EXPECT_EQ(Count("xsc", "isprint <> 0") + Count("xsc_dy"), 0);
+}
+
 TEST_P(CheckoutWindow, FindsClearsAndChargesAMember) {
     GiveRebates(dm);
     db.Update("hy", member, {{"mm", DigestPassword("1234")}, {"ye", 500}});

@@ -19,7 +19,39 @@ protected:
     }
     QString Ticket(int index) { return printers.jobs.value(index).Text().remove(' '); }
 
+    // Every ticket kind on a printer of its own, and a second printer on the hot dishes.
+    void PrintEverywhere() {
+        for (Txtsz1* till : {&settings, &other.Settings1}) {
+            till->QuanBuDaYin = till->DaYinChuanCai = till->FenChuDaYin = true;
+            till->QuanBuDaYinJi = "总单";
+            till->ChuanCaiDaYinJi = "传菜";
+        }
+        db.Update("spfl", hot, {{"dyj2", "蒸箱"}});
+    }
+    // How many kitchen tickets of each printer named the dish, as "printer×count", in the order of the jobs.
+    QStringList Reached(const QString& dish, TestPrinters& on) {
+        QMap<QString, int> counts;
+        QStringList order;
+        for (const TestPrinters::Job& job : on.jobs) {
+            if (job.name != "后厨打印" || !job.Text().contains(dish)) continue;
+            if (!order.contains(job.printer)) order << job.printer;
+            ++counts[job.printer];
+        }
+        QStringList reached;
+        for (const QString& printer : order) reached << printer + "×" + QString::number(counts[printer]);
+        return reached;
+    }
+    QStringList Reached(const QString& dish) { return Reached(dish, printers); }
+    int State(int line) { return db.Get("xsc", line).Int("isprint"); }
+    void PrintPending(KitchenQueue& queue, Tdm& till) {
+        queue.Append(PendingKitchenRows(till, bill));
+        queue.Flush();
+    }
+
     Txtsz1& settings = dm.Settings1;
+    Till& other_till = AddTill();
+    Tdm& other = other_till.dm;
+    KitchenQueue other_kitchen{other};
     const int bill = Seat(table1, 4);
 };
 ON_BOTH_ENGINES(Kitchen);
@@ -67,7 +99,7 @@ TEST_P(Kitchen, ADeadPrinterOrAMissingTemplateLosesNoDish) {
     Order(bill, beer);
     EXPECT_REFUSED(kitchen.Flush(), "后厨打印失败");
     EXPECT_EQ(PrintersUsed(), QStringList({"前台", "凉菜"}));
-    EXPECT_EQ(Ints(db.OpenQuery("select id from xsc where isprint = 1"), "id"), QList<int>{meal});
+    EXPECT_EQ(Ints(db.OpenQuery("select id from xsc where isprint <> 0"), "id"), QList<int>{meal});
 
     printers.broken.clear();
     printers.jobs.clear();
@@ -81,7 +113,101 @@ TEST_P(Kitchen, ADeadPrinterOrAMissingTemplateLosesNoDish) {
     kitchen.Append(PendingKitchenRows(dm, bill));
     kitchen.Flush();
     EXPECT_THAT(Ticket(0), AllOf(Has("宫保鸡丁"), Has("(少盐)")));
-    EXPECT_EQ(Count("xsc", "isprint = 1"), 0);
+    EXPECT_EQ(Count("xsc", "isprint <> 0"), 0);
+}
+
+TEST_P(Kitchen, EachLineOwesEachOfItsPrintersOneTicketUntilItHasPrinted) {
+    PrintEverywhere();
+    const int chicken_line = Order(bill, chicken);
+    const int cucumber_line = Order(bill, cucumber);
+    const int package = Order(bill, set_meal);
+    EXPECT_EQ(Count("xsc_dy"), 4 + 3 + 6);  // the package also owes the kitchens of its parts
+    EXPECT_EQ(Count("xsc_dy", QString("xsc_id = %1 and leixing = 3").arg(package)), 3);
+    EXPECT_EQ(State(chicken_line), kitchen_due::kOnItsWay);
+    EXPECT_EQ(LoadTables(dm, {}, MapMode::Unprinted).size(), 1);
+
+    printers.broken = {"总单", "蒸箱"};
+    const QString failure = Thrown([&] { kitchen.Flush(); });
+    EXPECT_THAT(failure, AllOf(Has("总单没有收到：宫保鸡丁、拍黄瓜、双人套餐"), Has("蒸箱没有收到：宫保鸡丁"),
+                               Not(Has("传菜没有")), Has("打印未打印菜品")));
+    EXPECT_EQ(Count("xsc_dy"), 3 + 2);
+    EXPECT_EQ(State(cucumber_line), kitchen_due::kListed);
+
+    printers.broken = {"蒸箱"};
+    EXPECT_REFUSED(PrintPending(kitchen, dm), "蒸箱没有收到：宫保鸡丁");
+    EXPECT_EQ(Count("xsc_dy"), 2);
+    printers.broken.clear();
+    PrintPending(kitchen, dm);
+    EXPECT_EQ(Count("xsc_dy") + Count("xsc", "isprint <> 0"), 0);
+    EXPECT_EQ(Reached("宫保鸡丁"), QStringList({"传菜×1", "热菜×1", "总单×1", "蒸箱×1"}));
+    EXPECT_EQ(Reached("拍黄瓜"), QStringList({"传菜×1", "凉菜×1", "总单×1"}));
+    EXPECT_EQ(Reached("啤酒"), QStringList({"前台×1"}));
+    EXPECT_EQ(LoadTables(dm, {}, MapMode::Unprinted).size(), 0);
+}
+
+TEST_P(Kitchen, ALineThatOwesEverythingOwesWhatTheSettingsAskWhenItPrints) {
+    dm.ini.Write("PrintMain", "isprint", 0);
+    const int line = Order(bill, chicken);
+    EXPECT_EQ(State(line), kitchen_due::kEverything);
+    EXPECT_EQ(Count("xsc_dy"), 0);
+    PrintEverywhere();
+    printers.broken = {"热菜"};
+    EXPECT_REFUSED(PrintPending(kitchen, dm), "热菜没有收到：宫保鸡丁");
+    EXPECT_EQ(Ints(db.OpenQuery("select leixing from xsc_dy"), "leixing"), QList<int>{3});
+    printers.broken.clear();
+    PrintPending(kitchen, dm);
+    EXPECT_EQ(Reached("宫保鸡丁"), QStringList({"总单×1", "传菜×1", "蒸箱×1", "热菜×1"}));
+    EXPECT_EQ(State(line), kitchen_due::kNone);
+}
+
+TEST_P(Kitchen, AnotherTillsReturnOrDeletionBeforeTheFlushIsNotCooked) {
+    PrintEverywhere();
+    const int returned = Order(bill, chicken);
+    const int deleted = Order(bill, fish);
+    const int halved = Order(bill, cucumber, 2, "少辣");
+    ReturnDish(other, other_kitchen, returned, 1, "");
+    DeleteOrderLine(other, other_kitchen, deleted);
+    ReturnDish(other, other_kitchen, halved, 1, "");
+    db.Update("xsc", halved, {{"bz", "不要辣"}});
+    kitchen.Flush();
+    EXPECT_EQ(Reached("宫保鸡丁") + Reached("鲈鱼"), QStringList());
+    EXPECT_THAT(Ticket(0), AllOf(Has("拍黄瓜(不要辣)1份"), Not(Has("少辣"))));
+    EXPECT_EQ(Count("xsc_dy") + Count("xsc", "isprint <> 0"), 0);
+}
+
+TEST_P(Kitchen, TwoTillsNeverPrintTheSamePendingLine) {
+    dm.ini.Write("PrintMain", "isprint", 0);
+    Order(bill, chicken);
+    PrintEverywhere();
+    printers.broken = {"蒸箱"};
+    EXPECT_REFUSED(PrintPending(kitchen, dm), "蒸箱");
+    printers.broken.clear();
+
+    other_kitchen.Append(PendingKitchenRows(other, bill));
+    PrintPending(kitchen, dm);
+    other_kitchen.Flush();
+    EXPECT_EQ(Reached("宫保鸡丁"), QStringList({"总单×1", "传菜×1", "热菜×1", "蒸箱×1"}));
+    EXPECT_EQ(other_till.printers.jobs.size(), 0);
+}
+
+TEST_P(Kitchen, AReprintLeavesAnotherTillsVisitAloneAndTakesOffWhatItPrinted) {
+    PrintEverywhere();
+    const int pending = Order(bill, chicken);
+    printers.broken = {"蒸箱", "总单"};
+    EXPECT_REFUSED(kitchen.Flush(), "蒸箱");
+    printers.broken.clear();
+    const NewOrderLine visit = {.xs_id = bill, .sp_id = cucumber, .shuliang = 1, .ck_id = warehouse};
+    const int visiting = OrderDish(other, other_kitchen, visit).Id();
+
+    ReprintToKitchen(dm, kitchen, db.Get("xsc", pending), LineScope::Bill);
+    EXPECT_EQ(Reached("拍黄瓜"), QStringList());
+    EXPECT_EQ(Reached("宫保鸡丁"), QStringList({"传菜×2", "热菜×2", "总单×1"}));
+    EXPECT_EQ(Ints(db.OpenQuery("select leixing from xsc_dy where xsc_id = ?", {pending}), "leixing"),
+              QList<int>{4});
+    EXPECT_REFUSED(ReprintToKitchen(dm, kitchen, db.Get("xsc", visiting), LineScope::Line), "还没有送到厨房");
+    DeleteOrderLine(other, other_kitchen, visiting);
+    other_kitchen.Flush();
+    EXPECT_EQ(other_till.printers.jobs.size(), 0);
 }
 
 TEST_P(Kitchen, ReprintsAndPendingPrintsSkipReturnedLines) {
@@ -96,30 +222,53 @@ TEST_P(Kitchen, ReprintsAndPendingPrintsSkipReturnedLines) {
     ReprintToKitchen(dm, kitchen, line, LineScope::Bill);
     EXPECT_EQ(PrintersUsed(), QStringList({"热菜", "热菜", "凉菜"}));
     EXPECT_THAT(Ticket(1), AllOf(Has("宫保鸡丁"), Has("序号：2"), Not(Has("鲈鱼")), Not(Has("微辣"))));
+    EXPECT_REFUSED(ReprintToKitchen(dm, kitchen, db.Get("xsc", line.Id() + 1), LineScope::Line), "已经退菜");
     Seat(room);
     EXPECT_REFUSED(ReprintToKitchen(dm, kitchen, Last("xsc"), LineScope::Line), "不能打印系统商品");
 }
 
-TEST_P(Kitchen, AReturnSlipGoesToThePrintersChosen) {
-    const int id = Order(bill, beer, 3);
-    kitchen.Flush();
-    const ReturnSlip slip = ReturnDish(dm, kitchen, id, 2, "点错了");
+TEST_P(Kitchen, AReturnSlipGoesToThePrintersChosenThatHadTheDishAndIsSentAgainWhenItFails) {
     settings.TuiCaiDaYinJi = "退菜";
     settings.ChuanCaiDaYinJi = "传菜";
     settings.QuanBuDaYinJi = "总单";
-    const auto used = [&](const QString& choice) {
+    const int id = Order(bill, beer, 6);
+    kitchen.Flush();
+    const auto used = [&](const QString& choice, int count = 1) {
         settings.TuiCaiDaYinLeiXing = choice;
         printers.jobs.clear();
-        PrintReturnSlip(dm, slip);
+        PrintReturnSlip(dm, ReturnDish(dm, kitchen, id, count, "点错了"));
         return PrintersUsed().join(' ');
     };
-    EXPECT_EQ(used("1111"), "退菜 前台 传菜 总单");
-    EXPECT_EQ(used("01"), "前台");
+    EXPECT_EQ(used("1111", 2), "退菜 前台 传菜 总单");
     EXPECT_THAT(Ticket(0),
                 AllOf(Has("餐台号：001"), Has("别名：靠窗"), Has("啤酒2瓶"), Has("点错了"), Has("小王")));
     printers.jobs[0].Screenshot();
+    EXPECT_EQ(used("01"), "前台");
     dm.ini.Write("PrintSet", "TuiCaiHuLueFenLei", "酒水");
     EXPECT_EQ(used("0001"), "");
+
+    printers.broken = {"前台"};
+    EXPECT_REFUSED(used("1100"), "前台没有收到：啤酒 1瓶");
+    const int returned = Last("xsc").Id();
+    EXPECT_TRUE(OwesReturnSlip(dm, returned));
+    printers.broken.clear();
+    printers.jobs.clear();
+    PrintReturnSlip(dm, ReturnSlipOf(dm, returned));
+    EXPECT_EQ(PrintersUsed(), QStringList{"前台"});
+    EXPECT_THAT(Ticket(0), AllOf(Has("啤酒1瓶"), Has("点错了")));
+    EXPECT_FALSE(OwesReturnSlip(dm, returned));
+
+    // A kitchen that never had the dish is not told to stop cooking it.
+    const int more = Order(bill, cucumber, 2);
+    printers.broken = {"凉菜"};
+    EXPECT_REFUSED(kitchen.Flush(), "凉菜");
+    printers.broken.clear();
+    printers.jobs.clear();
+    settings.TuiCaiDaYinLeiXing = "0100";
+    PrintReturnSlip(dm, ReturnDish(dm, kitchen, more, 1, ""));
+    EXPECT_EQ(PrintersUsed(), QStringList());
+    PrintPending(kitchen, dm);
+    EXPECT_THAT(Ticket(0), Has("拍黄瓜1份"));
 }
 
 }  // namespace

@@ -168,7 +168,7 @@ TEST_F(OrderingWindow, ADeadPrinterLeavesTheDishesToThePendingPrint) {
     Screenshot();
     Click("确定");
     EXPECT_THAT(printers.jobs.last().Text(), AllOf(Has("宫保鸡丁"), Not(Has("鲈鱼"))));
-    EXPECT_EQ(Texts(db.OpenQuery("select * from xsc where isprint = 1"), "sp_mingcheng"),
+    EXPECT_EQ(Texts(db.OpenQuery("select * from xsc where isprint <> 0"), "sp_mingcheng"),
               QStringList{"清蒸鲈鱼"});
 }
 
@@ -183,6 +183,7 @@ TEST_F(OrderingWindow, TheBillsLinesAreServedReturnedGivenAndUrged) {
     Order(bill, beer, 3);
     Order(bill, fish, 2);
     Order(bill, cucumber);
+    kitchen.Flush();
     OpenMain();
     ClickItem("lines", "啤酒");
     Click("上菜");

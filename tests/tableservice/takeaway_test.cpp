@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QLineEdit>
 
 #include "support/driver.h"
@@ -6,6 +7,9 @@
 
 namespace mensaro {
 namespace {
+
+using testing::AllOf;
+using testing::Not;
 
 class Takeaway : public ShopWindowTest, public Restaurant {
 protected:
@@ -103,6 +107,35 @@ TEST_P(Takeaway, ASaleIsTakenByKeyboardPaidAndPrinted) {
     ExpectMessage("已经结账，但是打印失败");
     EXPECT_TRUE(Grid("lines").IsEmpty());
     EXPECT_THAT(printers.jobs.last().Text(), Has("序号：2"));
+}
+
+TEST_P(Takeaway, AKitchenTicketThatDidNotPrintIsSentAgain) {
+    Open<TwaiMai_frm>(dm);
+    const auto sell = [&](const char* dish) {
+        Press(Qt::Key_Plus);
+        DoubleClickItem("dishes", dish);
+        Press(Qt::Key_Escape);
+        Click("结账(.)");
+        if (!Find<QCheckBox>("IsPrintHCD").isChecked()) Click("打印后厨单");
+        Click("确定结账");
+    };
+    sell("拍黄瓜");
+    ExpectMessage("没有设置总单打印机（全部打印的打印机名称），后厨单没有打印：拍黄瓜");
+    dm.Settings1.QuanBuDaYinJi = "热菜";
+    printers.broken = {"热菜"};
+    sell("宫保鸡丁");
+    ExpectMessage("热菜没有收到：宫保鸡丁");
+    Click("补打后厨单");
+    ExpectMessage("热菜没有收到：拍黄瓜");
+
+    printers.broken.clear();
+    Click("补打后厨单");
+    ASSERT_EQ(printers.jobs.size(), 2);
+    EXPECT_THAT(printers.jobs[0].Text(), AllOf(Has("拍黄瓜"), Not(Has("宫保鸡丁"))));
+    EXPECT_THAT(printers.jobs[1].Text(), AllOf(Has("宫保鸡丁"), Not(Has("拍黄瓜"))));
+    Click("补打后厨单");
+    ExpectMessage("没有未打印的后厨单");
+    EXPECT_EQ(Count("xsc_dy") + Count("xsc", "isprint <> 0"), 0);
 }
 
 }  // namespace

@@ -70,9 +70,10 @@ private:
             dm_.db.Save("xsc", line.id, line.id != 0 ? prices : prices.With(TopUpColumns(line)));
         }
         for (const CheckoutLine& dropped_top_up : stored) dm_.db.Delete("xsc", dropped_top_up.id);
-        dm_.db.ExecSql(
-            "update xsc set isprint = 0 where xs_id in (select id from xs where " + key_.Members() + ")",
-            {key_.Id()});
+        const QString lines = "xs_id in (select id from xs where " + key_.Members() + ")";
+        dm_.db.ExecSql("delete from xsc_dy where xsc_id in (select id from xsc where " + lines + ")",
+                       {key_.Id()});
+        dm_.db.ExecSql("update xsc set isprint = 0 where " + lines, {key_.Id()});
     }
 
     Row TopUpColumns(const CheckoutLine& line) const {
@@ -171,6 +172,19 @@ void CommitCheckout(Tdm& dm, const Checkout& checkout, const PendingPayment& pay
         Booking(dm, checkout, payment).Write();
         transaction.Commit();
     });
+}
+
+QStringList DishesNotInKitchen(Tdm& dm, const Checkout& checkout) {
+    const WholeBill& key = checkout.bill.key;
+    QStringList dishes =
+        Texts(dm.db.OpenQuery(
+                  "select xsc.sp_mingcheng from xsc join xs on xs.id = xsc.xs_id where " + key.Members() +
+                      " and coalesce(xsc.isprint, 0) <> 0 and xsc.sp_id > 0 and coalesce(xsc.qtzt, '') <> ? "
+                      "order by xsc.id",
+                  {key.Id(), line_mark::kReturned}),
+              "sp_mingcheng");
+    dishes.removeDuplicates();
+    return dishes;
 }
 
 }  // namespace mensaro

@@ -47,6 +47,7 @@ KitchenRows WriteFreeGoods(Tdm& dm, int bill_id, int warehouse_id) {
                                         .ck_id = warehouse_id,
                                         .kind = LineKind::FreeGoods});
     }
+    OweTickets(dm, line_ids, kitchen_due::kOnItsWay, KitchenPrinters::MainOnly);
     KitchenRows rows = KitchenRowsOf(dm, line_ids);
     for (KitchenRow& row : rows) row.LeaveOutDetails();
     transaction.Commit();

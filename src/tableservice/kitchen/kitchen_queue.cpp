@@ -8,10 +8,17 @@
 namespace mensaro {
 namespace {
 
-void SetPending(Tdm& dm, const QList<int>& line_ids, bool pending) {
-    if (line_ids.isEmpty()) return;
-    const Where where = Where().In("id", line_ids);
-    dm.db.ExecSql("update xsc set isprint = ?" + where.Sql(), Values{pending} + where.Parameters());
+QString DishesOf(const KitchenRows& rows) {
+    QStringList names;
+    for (const KitchenRow& row : rows) names << row.sp_mingcheng;
+    names.removeDuplicates();
+    return names.join("、");
+}
+
+template <class T>
+QList<T> Without(QList<T> items, const QList<T>& taken) {
+    items.removeIf([&](const T& item) { return taken.contains(item); });
+    return items;
 }
 
 }  // namespace
@@ -32,58 +39,107 @@ void KitchenQueue::RequireIdle() const {
 void KitchenQueue::Flush() {
     if (rows_.isEmpty() || kitchen_printing_) return;
     const QScopedValueRollback printing(kitchen_printing_, true);
+    const KitchenRows queued = std::exchange(rows_, {});
 
-    const Txtsz1& settings = dm_.Settings1;
-    if (!settings.QuanBuDaYin && !settings.DaYinChuanCai && !settings.FenChuDaYin) {
-        RecordOutcome(rows_, {});
-        return rows_.clear();
+    QList<std::pair<int, int>> seen;
+    for (const KitchenRow& row : queued) seen << std::pair{row.xsc_id, row.isprint};
+    Claim claim;
+    try {
+        claim = ClaimLines(dm_, seen);
+    } catch (const Error& error) {
+        throw Error("后厨打印失败：" + error.Text() + "\n没有送到厨房的菜品：" + DishesOf(queued) + "\n" +
+                    kPrintPendingLater);
     }
 
-    const int ticket_no = NextDailyPrintNo(dm_);
-    std::ranges::stable_sort(rows_, {}, &KitchenRow::spfl_id);
-    const bool only_reprints =
-        std::ranges::count(rows_, KitchenRow::Origin::Reprint, &KitchenRow::origin) == rows_.size();
+    KitchenRows rows = KitchenRowsOf(dm_, claim.lines);
+    for (KitchenRow& row : rows) {
+        const auto was = std::ranges::find(queued, row.xsc_id, &KitchenRow::xsc_id);
+        if (was != queued.end() && was->bare) row.LeaveOutDetails();
+    }
+    QList<int> unrecorded;
+    QStringList failures = PrintAll(rows, claim.dues, unrecorded);
+    try {
+        // A line whose printing could not be written down stays claimed, in the hold list.
+        ReleaseLines(dm_, Without(claim.lines, unrecorded), true);
+    } catch (const Error& error) {
+        failures << "没能记下打印的结果：" + error.Text();
+    }
+    if (!failures.isEmpty()) throw Error("后厨打印失败\n" + failures.join('\n') + "\n" + kPrintPendingLater);
+}
+
+void KitchenQueue::Reprint(const KitchenRows& rows) {
+    RequireIdle();
+    if (rows.isEmpty()) return;
+    const QScopedValueRollback printing(kitchen_printing_, true);
+    QList<int> lines;
+    for (const KitchenRow& row : rows) lines << row.xsc_id;
+    ListDues(dm_, lines);
+    QList<int> unrecorded;
+    QStringList failures = PrintAll(rows, TicketsOf(dm_, lines, KitchenPrinters::MainOnly), unrecorded);
+    try {
+        ReleaseLines(dm_, lines, false);
+    } catch (const Error& error) {
+        failures << "没能记下补打的结果：" + error.Text();
+    }
+    if (!failures.isEmpty()) throw Error("补打失败\n" + failures.join('\n') + "\n" + kPrintPendingLater);
+}
+
+QStringList KitchenQueue::PrintAll(KitchenRows rows, const Dues& owed, QList<int>& unrecorded) {
+    if (rows.isEmpty() || owed.isEmpty()) return {};
+    int ticket_no = 0;
+    try {
+        ticket_no = NextDailyPrintNo(dm_);
+    } catch (const Error& error) {
+        return {error.Text() + "，没有送到厨房的菜品：" + DishesOf(rows)};
+    }
+    std::ranges::stable_sort(rows, {}, &KitchenRow::spfl_id);
     QStringList failures;
-    while (!rows_.isEmpty()) {
-        const auto at_table = [code = rows_.first().zy_zbianhao](const KitchenRow& row) {
+    while (!rows.isEmpty()) {
+        const auto at_table = [code = rows.first().zy_zbianhao](const KitchenRow& row) {
             return row.zy_zbianhao == code;
         };
         KitchenRows table;
-        std::ranges::copy_if(rows_, std::back_inserter(table), at_table);
-        failures << PrintTable(table, ticket_no);
-        rows_.removeIf(at_table);
+        std::ranges::copy_if(rows, std::back_inserter(table), at_table);
+        failures << PrintTable(table, ticket_no, owed, unrecorded);
+        rows.removeIf(at_table);
     }
-    if (failures.isEmpty()) return;
-    if (!only_reprints) failures << "未打印的菜品已保留，请用“打印未打印菜品”补打。";
-    throw Error("后厨打印失败\n" + failures.join('\n'));
-}
-
-QStringList KitchenQueue::PrintTable(const KitchenRows& rows, int ticket_no) {
-    QStringList failures;
-    QList<int> failed_lines;
-    for (const KitchenTicket& ticket : ComposeKitchenTickets(dm_, rows, ticket_no)) {
-        try {
-            dm_.Print(ticket.report, ticket.printer, ticket.copies);
-        } catch (const Error& error) {
-            failures << "台位 " + rows.first().zy_zbianhao + "：" + error.Text();
-            failed_lines << ticket.line_ids;
-        }
-    }
-    RecordOutcome(rows, failed_lines);
-    failures.removeDuplicates();
     return failures;
 }
 
-void KitchenQueue::RecordOutcome(const KitchenRows& rows, const QList<int>& failed_lines) {
-    QList<int> now_pending;
-    QList<int> now_printed;
-    for (const KitchenRow& row : rows) {
-        const bool failed = failed_lines.contains(row.xsc_id);
-        if (failed && row.origin == KitchenRow::Origin::NewLine) now_pending << row.xsc_id;
-        if (!failed && row.origin == KitchenRow::Origin::Pending) now_printed << row.xsc_id;
+QStringList KitchenQueue::PrintTable(const KitchenRows& rows, int ticket_no, const Dues& owed,
+                                     QList<int>& unrecorded) {
+    const QString table = "台位 " + rows.first().zy_zbianhao + "，";
+    QStringList failures;
+    Dues failed;
+    QList<KitchenTicket> tickets;
+    try {
+        tickets = ComposeKitchenTickets(dm_, rows, ticket_no, owed);
+    } catch (const Error& error) {
+        return {table + error.Text() + "，没有送到厨房的菜品：" + DishesOf(rows)};
     }
-    SetPending(dm_, now_pending, true);
-    SetPending(dm_, now_printed, false);
+    for (const KitchenTicket& ticket : tickets) {
+        const QString where = table + (ticket.printer.isEmpty() ? "默认打印机" : ticket.printer);
+        try {
+            dm_.Print(ticket.report, ticket.printer, ticket.copies);
+        } catch (const Error& error) {
+            failures << where + "没有收到：" + ticket.dishes.join("、") + "（" + error.Text() + "）";
+            failed << ticket.dues;
+            continue;
+        }
+        try {
+            ClearDues(dm_, Without(ticket.dues, failed));
+        } catch (const Error& error) {
+            failures << where + "已经打印了 " + ticket.dishes.join("、") + "，但没能记下（" + error.Text() +
+                            "），不要再打印到这台打印机";
+            unrecorded << LineIds(ticket.dues);
+        }
+    }
+    try {
+        AddDues(dm_, failed);
+    } catch (const Error& error) {
+        failures << table + "没能记下未打印的菜品：" + error.Text();
+    }
+    return failures;
 }
 
 }  // namespace mensaro

@@ -1,11 +1,13 @@
 // The lines that this till has written and not yet sent to the kitchen.
 #pragma once
 
+#include "tableservice/kitchen/kitchen_dues.h"
 #include "tableservice/kitchen/kitchen_row.h"
 
 namespace mensaro {
 
-// Rows are appended only after their lines are committed, so a rollback never has to take any back.
+// Rows are appended only after their lines are committed, owing their tickets, so a rollback never has to
+// take any back, and a till that dies before it prints leaves them pending.
 class KitchenQueue {
 public:
     explicit KitchenQueue(Tdm& dm) : dm_(dm) {}
@@ -17,22 +19,32 @@ public:
     const KitchenRows& AllRows() const { return rows_; }
     bool IsEmpty() const { return rows_.isEmpty(); }
 
-    // Prints everything, table by table under one ticket number, and empties the queue. A ticket that fails
-    // does not hold up the others: its lines become pending, and an Error says so at the end. Only when the
-    // database fails as well do rows stay queued.
+    // Claims the queued lines that are still as they were read, prints the tickets that they owe, table by
+    // table under one ticket number, and empties the queue. Each ticket that prints is taken off what its
+    // lines owe at once; one that fails does not hold up the others, and an Error names the dishes that did
+    // not reach each printer. The lines are read again, so a line returned or deleted meanwhile by another
+    // till is not printed, and what is printed is what the database holds.
     void Flush();
+
+    // Prints the rows wherever a reprint goes, owed or not. What it prints of a pending line is no longer
+    // owed; what fails becomes owed, so that the pending-line print sends it again, to those printers only.
+    void Reprint(const KitchenRows& rows);
 
     // Refuses while a flush runs.
     void RequireIdle() const;
 
 private:
-    // Returns what went wrong, one text for each printer.
-    QStringList PrintTable(const KitchenRows& rows, int ticket_no);
-    void RecordOutcome(const KitchenRows& rows, const QList<int>& failed_lines);
+    // Returns what went wrong, one text for each ticket.
+    // `unrecorded` gains the lines of tickets that printed but could not be taken off what they owe.
+    QStringList PrintAll(KitchenRows rows, const Dues& owed, QList<int>& unrecorded);
+    QStringList PrintTable(const KitchenRows& rows, int ticket_no, const Dues& owed, QList<int>& unrecorded);
 
     Tdm& dm_;
     KitchenRows rows_;
     bool kitchen_printing_ = false;
 };
+
+// What the failure of a kitchen print ends with.
+inline constexpr char kPrintPendingLater[] = "未打印的菜品已保留，请用“打印未打印菜品”补打。";
 
 }  // namespace mensaro

@@ -3,7 +3,7 @@
 namespace mensaro {
 namespace {
 
-KitchenRows ReadRows(Tdm& dm, Where where, KitchenRow::Origin origin) {
+KitchenRows ReadRows(Tdm& dm, Where where) {
     where.Add("xsc.sp_id > 0 and coalesce(xsc.qtzt, '') <> ?", {line_mark::kReturned});
     const QString sql =
         "select xsc.*, coalesce(zy.zbianhao, xsc.zy_mingcheng) as code, zy.mingcheng as table_name, xs.rs, "
@@ -28,7 +28,7 @@ KitchenRows ReadRows(Tdm& dm, Where where, KitchenRow::Origin origin) {
                            .dyj2 = line.Text("dyj2"),
                            .zy_mingcheng = line.Text("table_name"),
                            .cs = line.Text("csname"),
-                           .origin = origin};
+                           .isprint = line.Int("isprint")};
     }
     return rows;
 }
@@ -36,12 +36,11 @@ KitchenRows ReadRows(Tdm& dm, Where where, KitchenRow::Origin origin) {
 }  // namespace
 
 KitchenRows KitchenRowsOf(Tdm& dm, const QList<int>& line_ids) {
-    return ReadRows(dm, Where().In("xsc.id", line_ids), KitchenRow::Origin::NewLine);
+    return ReadRows(dm, Where().In("xsc.id", line_ids));
 }
 
 KitchenRows PendingKitchenRows(Tdm& dm, int bill_id) {
-    return ReadRows(dm, Where().Add("xsc.xs_id = ? and xsc.isprint = 1", {bill_id}),
-                    KitchenRow::Origin::Pending);
+    return ReadRows(dm, Where().Add("xsc.xs_id = ? and coalesce(xsc.isprint, 0) <> 0", {bill_id}));
 }
 
 Row ToRow(const KitchenRow& row) {

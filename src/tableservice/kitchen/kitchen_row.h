@@ -6,14 +6,11 @@
 namespace mensaro {
 
 struct KitchenRow {
-    enum class Origin {
-        NewLine,  // becomes pending when its ticket fails
-        Pending,  // stops being pending when its tickets have printed
-        Reprint,  // stays as it is either way
-    };
-
     // Reprints and free goods go to the main printer only, as the bare dish.
-    void LeaveOutDetails() { dyj2 = bz = zt = cs = QString(); }
+    void LeaveOutDetails() {
+        dyj2 = bz = zt = cs = QString();
+        bare = true;
+    }
 
     QString zy_zbianhao;
     int zy_rs = 0;
@@ -30,14 +27,15 @@ struct KitchenRow {
     QString zt;
     QString dyj2;
     QString zy_mingcheng;
-    QString cs;  // the chef
-    Origin origin = Origin::NewLine;
+    QString cs;       // the chef
+    int isprint = 0;  // as read: what the kitchens still waited for then
+    bool bare = false;
 };
 using KitchenRows = QList<KitchenRow>;
 
 // The rows of these lines, by id. System lines and returned ones have none: there is nothing to cook.
 KitchenRows KitchenRowsOf(Tdm& dm, const QList<int>& line_ids);
-// Those of the bill's lines whose ticket is still due.
+// Those of the bill's lines that a kitchen still waits for.
 KitchenRows PendingKitchenRows(Tdm& dm, int bill_id);
 
 // The row as templates and grids see it. The quantity is a text, and empty for 0.

@@ -1,6 +1,7 @@
 #include "tableservice/kitchen/kitchen_slips.h"
 
 #include "tableservice/bills/bill_lines.h"
+#include "tableservice/kitchen/kitchen_dues.h"
 
 namespace mensaro {
 namespace {
@@ -17,23 +18,38 @@ Row CategoryOfDish(Tdm& dm, int dish_id) {
         .value_or(Row{{"id", 0}, {"mingcheng", ""}, {"dyj", ""}, {"dyj2", ""}});
 }
 
-QStringList ReturnPrinters(Tdm& dm, int dish_id) {
-    const Txtsz1& settings = dm.Settings1;
-    const auto chosen = [&](ReturnPrinter printer) {
-        return settings.TuiCaiDaYinLeiXing.mid(printer, 1) == "1";
-    };
-    const Row category = CategoryOfDish(dm, dish_id);
+using enum KitchenTicketKind;
 
-    QStringList printers;
-    if (chosen(kOwnPrinter)) printers << settings.TuiCaiDaYinJi;
-    if (chosen(kCategoryPrinters)) printers << category.Text("dyj") << category.Text("dyj2");
-    if (chosen(kPassOnPrinter)) printers << settings.ChuanCaiDaYinJi;
-    if (chosen(kWholeOrderPrinter) &&
-        !IsCategoryIgnored(dm, "TuiCaiHuLueFenLei", category.Text("mingcheng"))) {
-        printers << settings.QuanBuDaYinJi;
+constexpr int kFirstReturnSlip = int(ReturnOwn);
+constexpr int kLastReturnSlip = int(ReturnWholeOrder);
+
+QString ReturnSlipPrinter(Tdm& dm, KitchenTicketKind kind, int category) {
+    const Txtsz1& settings = dm.Settings1;
+    switch (kind) {
+        case ReturnOwn:
+            return settings.TuiCaiDaYinJi;
+        case ReturnKitchen:
+            return dm.db.Scalar("select dyj from spfl where id = ?", {category}).Text();
+        case ReturnSecondKitchen:
+            return dm.db.Scalar("select dyj2 from spfl where id = ?", {category}).Text();
+        case ReturnPassOn:
+            return settings.ChuanCaiDaYinJi;
+        default:
+            return settings.QuanBuDaYinJi;
     }
-    printers.removeAll(QString());
-    return printers;
+}
+
+// Whether the kitchen has had the line: neither still waits for it nor everything is still owed.
+bool HasHad(Tdm& dm, const Row& line, KitchenTicketKind kind, int category) {
+    const int state = line.Int("isprint");
+    if (state == kitchen_due::kNone) return true;
+    if (state == kitchen_due::kEverything) return false;
+    return !DuesOf(dm, {line.Id()}).contains(Due{line.Id(), kind, category});
+}
+
+Rows OwedSlips(Tdm& dm, int line_id) {
+    return dm.db.OpenQuery("select * from xsc_dy where xsc_id = ? and leixing between ? and ? order by id",
+                           {line_id, kFirstReturnSlip, kLastReturnSlip});
 }
 
 QString UrgeMessage(Tdm& dm, const std::optional<Row>& line, LineScope scope) {
@@ -58,6 +74,9 @@ void ReprintToKitchen(Tdm& dm, KitchenQueue& queue, const Row& line, LineScope s
     if (!queue.IsEmpty()) throw Refusal("正在打印，请稍后在试");
     if (scope == LineScope::Line && IsSystemLine(line)) throw Refusal("不能打印系统商品");
     if (scope == LineScope::Category && IsSystemLine(line)) throw Refusal("不能打印系统类型的商品");
+    if (scope == LineScope::Line && IsReturnedLine(GetOpenLine(dm, line.Id()))) {
+        throw Refusal(line.Text("sp_mingcheng") + " 已经退菜，厨房不用再做，不能补打");
+    }
 
     const QList<int> line_ids =
         scope == LineScope::Line ? QList<int>{line.Id()} : Ints(LinesOfBill(dm, line.Int("xs_id")), "id");
@@ -66,12 +85,14 @@ void ReprintToKitchen(Tdm& dm, KitchenQueue& queue, const Row& line, LineScope s
         const int category = CategoryOfDish(dm, line.Int("sp_id")).Id();
         rows.removeIf([category](const KitchenRow& row) { return row.spfl_id != category; });
     }
-    for (KitchenRow& row : rows) {
-        row.LeaveOutDetails();
-        row.origin = KitchenRow::Origin::Reprint;
+    // Such a line reaches the kitchen from the till that has it, or is taken back there.
+    const auto in_hand = [](const KitchenRow& row) { return kitchen_due::InHand(row.isprint); };
+    if (scope == LineScope::Line && std::ranges::any_of(rows, in_hand)) {
+        throw Refusal(line.Text("sp_mingcheng") + " 正在点菜或正在打印，还没有送到厨房，不能补打");
     }
-    queue.Append(rows);
-    queue.Flush();
+    rows.removeIf(in_hand);
+    for (KitchenRow& row : rows) row.LeaveOutDetails();
+    queue.Reprint(rows);
 }
 
 bool CanUrge(const Tdm& dm) {
@@ -109,17 +130,79 @@ Report ReturnReport(const ReturnSlip& slip) {
             {{"frxdbdtsttc", {dish}}}};
 }
 
+void OweReturnSlip(Tdm& dm, const Row& line, int returned_line_id, double quantity, const QString& reason) {
+    const Txtsz1& settings = dm.Settings1;
+    const auto chosen = [&](ReturnPrinter printer) {
+        return settings.TuiCaiDaYinLeiXing.mid(printer, 1) == "1";
+    };
+    const Row category = CategoryOfDish(dm, line.Int("sp_id"));
+    const int category_id = category.Id();
+    QList<std::pair<KitchenTicketKind, int>> slips;
+    const auto add = [&](KitchenTicketKind slip, KitchenTicketKind ticket, int of_category) {
+        if (!ReturnSlipPrinter(dm, slip, category_id).isEmpty() && HasHad(dm, line, ticket, of_category))
+            slips << std::pair{slip, of_category};
+    };
+    if (chosen(kOwnPrinter) && !settings.TuiCaiDaYinJi.isEmpty()) slips << std::pair{ReturnOwn, 0};
+    if (chosen(kCategoryPrinters)) {
+        add(ReturnKitchen, Kitchen, category_id);
+        add(ReturnSecondKitchen, SecondKitchen, category_id);
+    }
+    if (chosen(kPassOnPrinter)) add(ReturnPassOn, PassOn, 0);
+    if (chosen(kWholeOrderPrinter) &&
+        !IsCategoryIgnored(dm, "TuiCaiHuLueFenLei", category.Text("mingcheng"))) {
+        add(ReturnWholeOrder, WholeOrder, 0);
+    }
+    for (const auto& [slip, of_category] : slips) {
+        dm.db.Insert("xsc_dy", {{"xsc_id", returned_line_id},
+                                {"leixing", int(slip)},
+                                {"spfl_id", category_id},
+                                {"shuliang", quantity},
+                                {"bz", reason}});
+    }
+}
+
+ReturnSlip ReturnSlipOf(Tdm& dm, int returned_line_id) {
+    const Row line = dm.db.Get("xsc", returned_line_id);
+    const std::optional<TZYClass> table = FindTableOfBill(dm, line.Int("xs_id"));
+    return {.line_id = returned_line_id,
+            .spid = line.Int("sp_id"),
+            .spmingcheng = line.Text("sp_mingcheng"),
+            .shuliang = line.Number("shuliang"),
+            .spdanwei = line.Text("sp_danwei"),
+            .table_code = table ? table->zbianhao : line.Text("zy_mingcheng"),
+            .table_name = table ? table->mingcheng : QString(),
+            .waiter = WaiterOfLine(dm, returned_line_id),
+            .reason = {}};
+}
+
+bool OwesReturnSlip(Tdm& dm, int returned_line_id) {
+    return !OwedSlips(dm, returned_line_id).isEmpty();
+}
+
 void PrintReturnSlip(Tdm& dm, const ReturnSlip& slip) {
     QStringList failures;
-    for (const QString& printer : ReturnPrinters(dm, slip.spid)) {
+    for (const Row& owed : OwedSlips(dm, slip.line_id)) {
+        // Claimed by taking it off: another till that prints it meanwhile finds nothing to print.
+        Transaction claim(dm.db);
+        if (dm.db.ExecSql("delete from xsc_dy where id = ?", {owed.Id()}) == 0) continue;
+        claim.Commit();
+        const auto kind = static_cast<KitchenTicketKind>(owed.Int("leixing"));
+        const QString printer = ReturnSlipPrinter(dm, kind, owed.Int("spfl_id"));
+        ReturnSlip copy = slip;
+        copy.shuliang = owed.Number("shuliang");
+        copy.reason = owed.Text("bz");
         try {
-            dm.Print(ReturnReport(slip), printer);
+            dm.Print(ReturnReport(copy), printer);
         } catch (const Error& error) {
-            failures << error.Text();
+            failures << printer + "没有收到：" + slip.spmingcheng + " " + FormatNumber(copy.shuliang) +
+                            slip.spdanwei + "（" + error.Text() + "）";
+            dm.db.Insert("xsc_dy", owed.Without({"id"}));
         }
     }
-    failures.removeDuplicates();
-    if (!failures.isEmpty()) throw Error("已经退菜，但退菜单打印失败，请通知厨房\n" + failures.join('\n'));
+    if (!failures.isEmpty()) {
+        throw Error("已经退菜，但退菜单打印失败，请通知厨房\n" + failures.join('\n') +
+                    "\n退菜单已保留，可以用“补打退菜单”再打印。");
+    }
 }
 
 }  // namespace mensaro

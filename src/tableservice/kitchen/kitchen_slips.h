@@ -25,6 +25,7 @@ Report UrgeReport(const TCuiCai& urge);
 void PrintUrgeSlip(Tdm& dm, const TCuiCai& urge);
 
 struct ReturnSlip {
+    int line_id = 0;  // the returned line
     int spid = 0;
     QString spmingcheng;
     double shuliang = 0;
@@ -36,7 +37,15 @@ struct ReturnSlip {
 };
 
 Report ReturnReport(const ReturnSlip& slip);
-// Tries every printer that the settings select before it reports those that failed.
+
+// In the return's transaction, before `line` changes: the slip is owed to each printer that the settings
+// select and that has had the dish. A kitchen still waiting for its ticket gets none: it no longer cooks it.
+void OweReturnSlip(Tdm& dm, const Row& line, int returned_line_id, double quantity, const QString& reason);
+// Prints the slips still owed for the returned line, trying every printer before it reports those that
+// failed. Those stay owed, to be sent again.
 void PrintReturnSlip(Tdm& dm, const ReturnSlip& slip);
+bool OwesReturnSlip(Tdm& dm, int returned_line_id);
+// The slip of a returned line as stored, for sending its owed slips again.
+ReturnSlip ReturnSlipOf(Tdm& dm, int returned_line_id);
 
 }  // namespace mensaro

@@ -93,22 +93,27 @@ void AddOnce(QList<int>& ids, int id) {
     if (!ids.contains(id)) ids << id;
 }
 
+using enum KitchenTicketKind;
+
 class Composer {
 public:
-    Composer(Tdm& dm, const KitchenRows& rows, int ticket_no)
+    Composer(Tdm& dm, const KitchenRows& rows, int ticket_no, const Dues& owed)
         : dm_(dm),
           settings_(dm.Settings1),
-          groups_(Grouped(dm, rows)),
+          rows_(rows),
+          owed_(owed),
+          all_(Grouped(dm, rows)),
           ticket_no_(ticket_no),
           waiter_(WaiterOfLine(dm, rows.first().xsc_id)) {}
 
     QList<KitchenTicket> Compose() {
-        const Job order = WholeOrder();
         if (settings_.QuanBuDaYin) {
-            AddTicket("后厨打印（总单）", order, settings_.QuanBuDaYinJi, settings_.QuanBuDaYinFenShu);
+            AddTicket("后厨打印（总单）", WholeOrderJob(Owing(WholeOrder, 0)), settings_.QuanBuDaYinJi,
+                      settings_.QuanBuDaYinFenShu, WholeOrder, 0);
         }
         if (settings_.DaYinChuanCai) {
-            AddTicket("传菜打印单", order, settings_.ChuanCaiDaYinJi, settings_.ChuanCaiDaYinFenShu);
+            AddTicket("传菜打印单", WholeOrderJob(Owing(PassOn, 0)), settings_.ChuanCaiDaYinJi,
+                      settings_.ChuanCaiDaYinFenShu, PassOn, 0);
         }
         if (settings_.FenChuDaYin) {
             settings_.FenChuDaYinFangShi == kOneTicketPerDish ? AddDishTickets() : AddCategoryTickets();
@@ -117,15 +122,24 @@ public:
     }
 
 private:
+    // The groups of the lines that owe this ticket.
+    QList<Group> Owing(KitchenTicketKind kind, int category) const {
+        KitchenRows owing;
+        for (const KitchenRow& row : rows_) {
+            if (owed_.contains(Due{row.xsc_id, kind, category})) owing << row;
+        }
+        return Grouped(dm_, owing);
+    }
+
     void CopyRowToJob(Job& job, const Group& group) const {
         job.Add(group.row, group);
         if (!settings_.FenDanDaBaoMingXi) return;
         for (const Row& part : group.parts) job.rows << ListedPart(group.row, part);
     }
 
-    Job WholeOrder() const {
+    Job WholeOrderJob(const QList<Group>& groups) const {
         Job job;
-        for (const Group& group : groups_) {
+        for (const Group& group : groups) {
             if (IsCategoryIgnored(dm_, "HuLueFenLei", group.row.spfl_mingcheng)) continue;
             const bool new_category = job.rows.isEmpty() || job.rows.last().spfl_id != group.row.spfl_id;
             if (new_category && settings_.DaYinFenLeiMingCheng) job.rows << CategoryHeader(group.row);
@@ -136,17 +150,20 @@ private:
 
     void AddCategoryTickets() {
         QList<int> categories;
-        for (const Group& group : groups_) AddOnce(categories, group.row.spfl_id);
-        for (const Group& group : groups_) {
+        for (const Group& group : all_) AddOnce(categories, group.row.spfl_id);
+        for (const Group& group : all_) {
             for (const Row& part : group.parts) AddOnce(categories, part.Int("spfl_id"));
         }
         for (const int category : categories) {
-            Job job;
-            for (const Group& group : groups_) {
-                if (group.row.spfl_id == category) CopyRowToJob(job, group);
+            for (const KitchenTicketKind kind : {Kitchen, SecondKitchen}) {
+                const QList<Group> groups = Owing(kind, category);
+                Job job;
+                for (const Group& group : groups) {
+                    if (group.row.spfl_id == category) CopyRowToJob(job, group);
+                }
+                for (const Group& group : groups) AddCategoryPartRows(job, group, category);
+                AddKitchenTicket(job, kind, category);
             }
-            for (const Group& group : groups_) AddCategoryPartRows(job, group, category);
-            AddKitchenTickets(job);
         }
     }
 
@@ -158,36 +175,62 @@ private:
 
     void AddDishTickets() {
         QList<int> dishes;
-        for (const Group& group : groups_) AddOnce(dishes, group.row.sp_id);
+        for (const Group& group : all_) AddOnce(dishes, group.row.sp_id);
         for (const int dish : dishes) {
-            Job job;
-            QList<Job> part_jobs;
-            for (const Group& group : groups_) {
-                if (group.row.sp_id != dish) continue;
-                CopyRowToJob(job, group);
-                for (const Row& part : group.parts)
-                    part_jobs << Job{{PartToCook(group.row, part)}, group.line_ids};
+            const auto of_dish =
+                std::ranges::find(all_, dish, [](const Group& group) { return group.row.sp_id; });
+            const int category = of_dish->row.spfl_id;
+            for (const KitchenTicketKind kind : {Kitchen, SecondKitchen}) {
+                Job job;
+                for (const Group& group : Owing(kind, category)) {
+                    if (group.row.sp_id == dish) CopyRowToJob(job, group);
+                }
+                AddKitchenTicket(job, kind, category);
             }
-            AddKitchenTickets(job);
-            for (const Job& part_job : part_jobs) AddKitchenTickets(part_job);
+            for (const Row& part : of_dish->parts) AddPartTickets(dish, part);
         }
     }
 
-    void AddKitchenTickets(const Job& job) {
-        for (const QString& printer : {job.rows.last().dyj, job.rows.last().dyj2}) {
-            if (!printer.isEmpty()) AddTicket("后厨打印（分单）", job, printer, settings_.FenChuDaYinFenShu);
+    // Each part of the dish's packages, on a ticket of its own for its own kitchen.
+    void AddPartTickets(int dish, const Row& part) {
+        const int category = part.Int("spfl_id");
+        for (const KitchenTicketKind kind : {Kitchen, SecondKitchen}) {
+            for (const Group& group : Owing(kind, category)) {
+                if (group.row.sp_id != dish) continue;
+                const auto same = std::ranges::find(group.parts, part.Int("mx_id"),
+                                                    [](const Row& row) { return row.Int("mx_id"); });
+                if (same != group.parts.end())
+                    AddKitchenTicket(Job{{PartToCook(group.row, *same)}, group.line_ids}, kind, category);
+            }
         }
     }
 
-    void AddTicket(const QString& title, const Job& job, const QString& printer, int copies) {
+    void AddKitchenTicket(const Job& job, KitchenTicketKind kind, int category) {
         if (job.rows.isEmpty()) return;
-        tickets_ << KitchenTicket{KitchenReport(title, ticket_no_, waiter_, job.rows), printer, copies,
-                                  job.line_ids};
+        const QString printer = kind == Kitchen ? job.rows.last().dyj : job.rows.last().dyj2;
+        if (!printer.isEmpty())
+            AddTicket("后厨打印（分单）", job, printer, settings_.FenChuDaYinFenShu, kind, category);
     }
 
-    const Tdm& dm_;
+    void AddTicket(const QString& title, const Job& job, const QString& printer, int copies,
+                   KitchenTicketKind kind, int category) {
+        if (job.rows.isEmpty()) return;
+        KitchenTicket ticket{KitchenReport(title, ticket_no_, waiter_, job.rows), printer, copies, {}, {}};
+        for (const int line : job.line_ids) {
+            if (!ticket.dues.contains(Due{line, kind, category})) ticket.dues << Due{line, kind, category};
+        }
+        for (const KitchenRow& row : job.rows) {
+            if (row.sp_id > 0 && !row.sp_mingcheng.startsWith(' ')) ticket.dishes << row.sp_mingcheng;
+        }
+        ticket.dishes.removeDuplicates();
+        tickets_ << ticket;
+    }
+
+    Tdm& dm_;
     const Txtsz1& settings_;
-    const QList<Group> groups_;
+    const KitchenRows rows_;
+    const Dues owed_;
+    const QList<Group> all_;
     const int ticket_no_;
     const QString waiter_;
     QList<KitchenTicket> tickets_;
@@ -195,8 +238,9 @@ private:
 
 }  // namespace
 
-QList<KitchenTicket> ComposeKitchenTickets(Tdm& dm, const KitchenRows& rows, int ticket_no) {
-    return Composer(dm, rows, ticket_no).Compose();
+QList<KitchenTicket> ComposeKitchenTickets(Tdm& dm, const KitchenRows& rows, int ticket_no,
+                                           const Dues& owed) {
+    return Composer(dm, rows, ticket_no, owed).Compose();
 }
 
 Report KitchenReport(const QString& title, int ticket_no, const QString& waiter, const KitchenRows& rows) {

@@ -85,7 +85,8 @@ QList<TZYClass> LoadTables(Tdm& dm, const std::optional<QString>& category, MapM
     if (mode != MapMode::AllTables) where.Add("zy.zhuangtai = ?", {kOpen});
     if (mode == MapMode::Unprinted) {
         where.Add(
-            "exists (select 1 from xsc where xs_id = zy.zdh and isprint = 1 and coalesce(qtzt, '') <> ?)",
+            "exists (select 1 from xsc where xs_id = zy.zdh and coalesce(isprint, 0) <> 0 and "
+            "coalesce(qtzt, '') <> ?)",
             {line_mark::kReturned});
     }
     QList<TZYClass> tables = ReadTables(dm, where);

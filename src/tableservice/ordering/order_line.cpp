@@ -108,7 +108,8 @@ Row OrderDish(Tdm& dm, KitchenQueue& queue, const NewOrderLine& line) {
     if (line.ck_id == 0) throw Refusal("请先添加仓库信息");
     CheckOrderable(dm, line);
     const int id = WriteOrderLine(dm, line);
-    if (!print_at_once) dm.db.Update("xsc", id, {{"isprint", 1}});
+    if (!print_at_once) dm.db.Update("xsc", id, {{"isprint", kitchen_due::kEverything}});
+    if (print_at_once) OweTickets(dm, {id}, kitchen_due::kOnItsWay);
     const KitchenRows rows = print_at_once ? KitchenRowsOf(dm, {id}) : KitchenRows();
     const Row stored = dm.db.Get("xsc", id);
     transaction.Commit();

@@ -16,12 +16,16 @@ Row Uncharged(Tdm& dm, const Row& line, const char* mark, const QString& reason)
     return changes;
 }
 
+// A kitchen that has not had the dish yet need not have it any more.
 void ReturnWholeLine(Tdm& dm, const Row& line, const QString& reason) {
     GiveBackLineStock(dm, line);
-    dm.db.Update("xsc", line.Id(), Uncharged(dm, line, line_mark::kReturned, reason));
+    ForgetDues(dm, {line.Id()});
+    dm.db.Update("xsc", line.Id(),
+                 Uncharged(dm, line, line_mark::kReturned, reason).Set("isprint", kitchen_due::kNone));
 }
 
-void AddToReturnedLine(Tdm& dm, const Row& from, double count, double cost, const QString& reason) {
+// Returns the returned line's id.
+int AddToReturnedLine(Tdm& dm, const Row& from, double count, double cost, const QString& reason) {
     const Rows lines = LinesOfDish(dm, from.Int("xs_id"), from.Int("sp_id"));
     const auto earlier = std::ranges::find_if(lines, [&](const Row& line) {
         return IsReturnedLine(line) && line.Number("danjia") == from.Number("danjia");
@@ -31,14 +35,15 @@ void AddToReturnedLine(Tdm& dm, const Row& from, double count, double cost, cons
                      {{"shuliang", earlier->Number("shuliang") + count},
                       {"chengben", earlier->Number("chengben") + cost},
                       {"qtbz", earlier->Text("qtbz") + reason}});
-    } else {
-        dm.db.Insert("xsc", from.Without({"id", "ZengCai_ygid"})
-                                .With(Uncharged(dm, from, line_mark::kReturned, reason))
-                                .With({{"shuliang", count}, {"chengben", cost}}));
+        return earlier->Id();
     }
+    return dm.db.Insert(
+        "xsc", from.Without({"id", "ZengCai_ygid"})
+                   .With(Uncharged(dm, from, line_mark::kReturned, reason))
+                   .With({{"shuliang", count}, {"chengben", cost}, {"isprint", kitchen_due::kNone}}));
 }
 
-void ReturnPartOfLine(Tdm& dm, const Row& line, int count, const QString& reason) {
+int ReturnPartOfLine(Tdm& dm, const Row& line, int count, const QString& reason) {
     const double unit_cost = line.Number("chengben") / line.Number("shuliang");
     const double kept = RoundQuantity(line.Number("shuliang") - count);
     Row changes = {{"shuliang", kept},
@@ -48,8 +53,9 @@ void ReturnPartOfLine(Tdm& dm, const Row& line, int count, const QString& reason
         changes = changes.With(LineCommission(dm, *dish, line.Int("yg_id")));
     }
     dm.db.Update("xsc", line.Id(), changes);
-    AddToReturnedLine(dm, line, count, unit_cost * count, reason);
+    const int returned = AddToReturnedLine(dm, line, count, unit_cost * count, reason);
     GiveBackPartOfLineStock(dm, line, count);
+    return returned;
 }
 
 }  // namespace
@@ -70,12 +76,21 @@ ReturnSlip ReturnDish(Tdm& dm, KitchenQueue& queue, int line_id, int count, cons
     CheckReturnable(queue, line);
     const int most = MostReturnable(line);
     if (count < 1 || count > most) throw Refusal(QString("退菜数量必须在 1 到 %1 之间").arg(most));
-    count == most ? ReturnWholeLine(dm, line, reason) : ReturnPartOfLine(dm, line, count, reason);
+    const double quantity = count == most ? line.Number("shuliang") : count;
+    int returned = line_id;
+    if (count == most) {
+        OweReturnSlip(dm, line, returned, quantity, reason);  // before the line forgets its tickets
+        ReturnWholeLine(dm, line, reason);
+    } else {
+        returned = ReturnPartOfLine(dm, line, count, reason);
+        OweReturnSlip(dm, line, returned, quantity, reason);
+    }
 
     const std::optional<TZYClass> table = FindTableOfBill(dm, line.Int("xs_id"));
-    const ReturnSlip slip = {.spid = line.Int("sp_id"),
+    const ReturnSlip slip = {.line_id = returned,
+                             .spid = line.Int("sp_id"),
                              .spmingcheng = line.Text("sp_mingcheng"),
-                             .shuliang = count == most ? line.Number("shuliang") : count,
+                             .shuliang = quantity,
                              .spdanwei = line.Text("sp_danwei"),
                              .table_code = table ? table->zbianhao : line.Text("zy_mingcheng"),
                              .table_name = table ? table->mingcheng : QString(),

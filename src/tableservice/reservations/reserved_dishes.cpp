@@ -108,6 +108,7 @@ KitchenRows ServeReservedDishes(Tdm& dm, int reservation_id, const Rows& lines, 
         QList<int> line_ids;
         for (const Row& line : lines) line_ids << WriteReservedLine(dm, reservation_id, line, warehouse_id);
         for (const int table_id : Ints(lines, "zy_id")) dm.db.Update("zy", table_id, {{"tsdc", 0}});
+        OweTickets(dm, line_ids, kitchen_due::kOnItsWay);
         const KitchenRows rows = KitchenRowsOf(dm, line_ids);
         transaction.Commit();
         return rows;

@@ -2,6 +2,7 @@
 
 #include "core/numbering.h"
 #include "tableservice/bills/bill_lines.h"
+#include "tableservice/kitchen/kitchen_dues.h"
 #include "tableservice/ordering/order_line.h"
 
 namespace mensaro {
@@ -53,7 +54,7 @@ void TakeawayOrder::Hold(qsizetype index, Row line, double quantity, double pric
     lines_ = lines;
 }
 
-int TakeawayOrder::Pay(double paid, const QString& remark) {
+int TakeawayOrder::Pay(double paid, const QString& remark, bool kitchen_ticket) {
     if (lines_.isEmpty()) throw Refusal("请添加相应的商品");
     if (RoundTo(paid - Total()) < 0) throw Refusal("支付金额不足，请填写正确的支付金额");
     try {
@@ -68,6 +69,10 @@ int TakeawayOrder::Pay(double paid, const QString& remark) {
                                                 .bz = line.Text("bz"),
                                                 .kind = LineKind::Takeaway});
             dm_.db.Update("xsc", id, line.Only({"xfriqi"}));
+            if (!kitchen_ticket) continue;
+            dm_.db.Insert("xsc_dy",
+                          {{"xsc_id", id}, {"leixing", int(KitchenTicketKind::Takeaway)}, {"spfl_id", 0}});
+            dm_.db.Update("xsc", id, {{"isprint", kitchen_due::kListed}});
         }
         transaction.Commit();
         lines_.clear();
@@ -130,6 +135,65 @@ Report TakeawayReceipt(Tdm& dm, int bill_id) {
 
 Report TakeawayKitchenTicket(Tdm& dm, int bill_id, int ticket_no) {
     return {"外卖后厨打印", {{"顺序号", ticket_no}}, DatasetsOf(dm, bill_id)};
+}
+
+namespace {
+
+constexpr char kOwedTickets[] =
+    "select xsc.id, xsc.xs_id, xsc.isprint, xsc.sp_mingcheng from xsc join xsc_dy on xsc_dy.xsc_id = xsc.id "
+    "where xsc_dy.leixing = ? and xsc.zy_id = 0";
+
+}  // namespace
+
+bool TakeawayKitchenTicketsOwed(Tdm& dm) {
+    return dm.db.Exists(kOwedTickets, {int(KitchenTicketKind::Takeaway)});
+}
+
+void PrintTakeawayKitchenTickets(Tdm& dm, std::optional<int> bill_id) {
+    const QString printer = dm.Settings1.QuanBuDaYinJi;
+    QString sql = kOwedTickets;
+    Values values = {int(KitchenTicketKind::Takeaway)};
+    if (bill_id) {
+        sql += " and xsc.xs_id = ?";
+        values << *bill_id;
+    }
+    values << kitchen_due::kListed;
+    const Rows owed = dm.db.OpenQuery(sql + " and xsc.isprint = ? order by xsc.id", values);
+    if (owed.isEmpty()) return;
+    const auto dishes_of = [&](int bill) {
+        QStringList names;
+        for (const Row& line : owed) {
+            if (line.Int("xs_id") == bill) names << line.Text("sp_mingcheng");
+        }
+        return names.join("、");
+    };
+    if (printer.isEmpty()) {
+        throw Error("没有设置总单打印机（全部打印的打印机名称），后厨单没有打印：" +
+                    dishes_of(owed[0].Int("xs_id")) + "\n设置打印机之后，请用“补打后厨单”打印。");
+    }
+    QList<int> bills;
+    for (const Row& line : owed) {
+        if (!bills.contains(line.Int("xs_id"))) bills << line.Int("xs_id");
+    }
+    QStringList failures;
+    for (const int bill : bills) {
+        QList<std::pair<int, int>> seen;
+        for (const Row& line : owed) {
+            if (line.Int("xs_id") == bill) seen << std::pair{line.Id(), line.Int("isprint")};
+        }
+        const Claim claim = ClaimLines(dm, seen);
+        if (claim.lines.isEmpty()) continue;  // another till prints it
+        try {
+            dm.Print(TakeawayKitchenTicket(dm, bill, NextDailyPrintNo(dm)), printer);
+            ClearDues(dm, claim.dues);
+        } catch (const Error& error) {
+            failures << printer + "没有收到：" + dishes_of(bill) + "（" + error.Text() + "）";
+        }
+        ReleaseLines(dm, claim.lines, true);
+    }
+    if (!failures.isEmpty()) {
+        throw Error("后厨单打印失败\n" + failures.join('\n') + "\n后厨单已保留，请用“补打后厨单”再打印。");
+    }
 }
 
 }  // namespace mensaro

@@ -20,8 +20,8 @@ public:
     void Remove(int index) { lines_.removeAt(index); }
 
     // Writes the payment, the settled bill and its lines, and takes the stock. Then the order is empty again.
-    // Returns the bill's id.
-    int Pay(double paid, const QString& remark);
+    // With `kitchen_ticket` the lines owe the kitchen their ticket until it prints. Returns the bill's id.
+    int Pay(double paid, const QString& remark, bool kitchen_ticket = false);
 
     Report Preview() const;
 
@@ -36,5 +36,11 @@ private:
 // Of a paid order; the id 0 gives one without data, for the designer.
 Report TakeawayReceipt(Tdm& dm, int bill_id);
 Report TakeawayKitchenTicket(Tdm& dm, int bill_id, int ticket_no);
+
+// Prints the kitchen tickets still owed, of that bill or of every paid order, on the whole-order printer.
+// Throws an Error that names the dishes whose ticket did not print; they stay owed.
+void PrintTakeawayKitchenTickets(Tdm& dm, std::optional<int> bill_id = std::nullopt);
+// Whether some paid order still owes the kitchen its ticket.
+bool TakeawayKitchenTicketsOwed(Tdm& dm);
 
 }  // namespace mensaro

@@ -242,6 +242,10 @@ void Tjiezhang_frm::PayByMemberCard() {
 }
 
 void Tjiezhang_frm::Settle(const PendingPayment& payment, Drawer drawer) {
+    const QStringList not_in_kitchen = DishesNotInKitchen(dm_, checkout_);
+    if (!not_in_kitchen.isEmpty() &&
+        !Confirm(this, "以下菜品还没有送到厨房：" + not_in_kitchen.join("、") + "，是否继续结账？"))
+        return;
     try {
         CommitCheckout(dm_, checkout_, WithEntries(payment));
     } catch (const BillChangedMeanwhile& changed) {

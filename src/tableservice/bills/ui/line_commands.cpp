@@ -36,6 +36,11 @@ QMenu* BillPanel::NewLineMenu() {
     AddAction(menu, "补打单个商品到后厨", reprint(Right::ReprintLine, LineScope::Line));
     AddAction(menu, "补打这个分类商品到厨房", reprint(Right::ReprintCategory, LineScope::Category));
     AddAction(menu, "补打整个单子到厨房", reprint(Right::ReprintBill, LineScope::Bill));
+    AddAction(menu, "补打退菜单", OnLine(Right::ReturnDish, [this](const Row& line) {
+                  if (!OwesReturnSlip(dm_, line.Id()))
+                      throw Refusal(line.Text("sp_mingcheng") + " 没有未打印的退菜单");
+                  PrintReturnSlip(dm_, ReturnSlipOf(dm_, line.Id()));
+              }));
 
     menu->addSeparator();
     const QList<QAction*> urges = {
@@ -98,13 +103,18 @@ void BillPanel::PrintPendingLines() {
     kitchen_.Flush();
     if (grid_->IsEmpty()) return;
     const int bill_id = table_->zdh;
-    Txsc_print_frm dialog(PendingKitchenRows(dm_, bill_id), this);
+    const KitchenRows pending = PendingKitchenRows(dm_, bill_id);
+    QList<std::pair<int, int>> seen;
+    for (const KitchenRow& row : pending) seen << std::pair{row.xsc_id, row.isprint};
+    Txsc_print_frm dialog(pending, PrintersOwed(dm_, seen), this);
     if (!dialog.ShowModal()) return;
 
-    // Another till may have printed, changed or returned some of them meanwhile.
+    // Another till may have printed, changed or returned some of them meanwhile: the flush claims only the
+    // lines that are still as the cashier saw them.
+    const QHash<int, int> chosen = dialog.LinesToPrint();
     KitchenRows rows = PendingKitchenRows(dm_, bill_id);
-    rows.removeIf(
-        [chosen = dialog.LinesToPrint()](const KitchenRow& row) { return !chosen.contains(row.xsc_id); });
+    rows.removeIf([&](const KitchenRow& row) { return !chosen.contains(row.xsc_id); });
+    for (KitchenRow& row : rows) row.isprint = chosen[row.xsc_id];
     kitchen_.Append(rows);
     Guarded(this, [this] { kitchen_.Flush(); });
     dm_.BroadcastRefresh();

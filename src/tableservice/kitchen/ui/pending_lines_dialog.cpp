@@ -1,5 +1,7 @@
 #include "tableservice/kitchen/ui/pending_lines_dialog.h"
 
+#include "tableservice/kitchen/kitchen_dues.h"
+
 namespace mensaro {
 namespace {
 
@@ -19,12 +21,24 @@ void MoveOnActivate(DataGrid* from, DataGrid* to) {
 
 }  // namespace
 
-Txsc_print_frm::Txsc_print_frm(const KitchenRows& pending, QWidget* parent)
+QHash<int, int> Txsc_print_frm::LinesToPrint() const {
+    QHash<int, int> lines;
+    for (const Row& row : to_print_->AllRows()) lines[row.Int("xsc_id")] = row.Int("isprint");
+    return lines;
+}
+
+Txsc_print_frm::Txsc_print_frm(const KitchenRows& pending, const QHash<int, QString>& printers,
+                               QWidget* parent)
     : FormDialog("xsc_print_frm", "销售单打印", parent), to_print_(NewList("to_print")) {
     DataGrid* held = NewList("held");
-    Rows rows;
-    for (const KitchenRow& row : pending) rows << ToRow(row).With({{"shuliang", row.shuliang}});
-    to_print_->SetRows(rows);
+    Rows free;
+    Rows in_hand;
+    for (const KitchenRow& row : pending) {
+        (kitchen_due::InHand(row.isprint) ? in_hand : free) << ToRow(row).With(
+            {{"shuliang", row.shuliang}, {"dyj", printers.value(row.xsc_id)}, {"isprint", row.isprint}});
+    }
+    to_print_->SetRows(free);
+    held->SetRows(in_hand);
     MoveOnActivate(to_print_, held);
     MoveOnActivate(held, to_print_);
 

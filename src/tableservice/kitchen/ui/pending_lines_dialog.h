@@ -9,9 +9,12 @@ namespace mensaro {
 
 class Txsc_print_frm : public FormDialog {
 public:
-    Txsc_print_frm(const KitchenRows& pending, QWidget* parent);
+    // Lines that a till has in hand (an ordering visit, or a print under way) start in the hold list: after
+    // that till has died the cashier moves them over. `printers` are those that still wait for each line.
+    Txsc_print_frm(const KitchenRows& pending, const QHash<int, QString>& printers, QWidget* parent);
 
-    QList<int> LinesToPrint() const { return Ints(to_print_->AllRows(), "xsc_id"); }
+    // Each line with the state it had when the window read it.
+    QHash<int, int> LinesToPrint() const;
 
 private:
     DataGrid* to_print_;

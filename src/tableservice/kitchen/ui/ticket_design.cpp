@@ -31,7 +31,7 @@ void DesignKitchenReport(Tdm& dm, QWidget* parent) {
 }
 
 void DesignReturnReport(Tdm& dm, QWidget* parent) {
-    DesignReport(dm, ReturnReport({1, kDish, 1, kUnit, kCode, kAlias, kWaiter, "上菜太慢"}), parent);
+    DesignReport(dm, ReturnReport({0, 1, kDish, 1, kUnit, kCode, kAlias, kWaiter, "上菜太慢"}), parent);
 }
 
 void DesignUrgeReport(Tdm& dm, QWidget* parent) {

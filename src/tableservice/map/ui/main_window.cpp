@@ -160,7 +160,7 @@ void TMain_frm::ShowFocusedBill() {
     // An answer left in the box would be taken for a table code, and not every user may edit it away.
     if (!quick_box_->isModified()) quick_box_->clear();
     bill_->ShowTable(map_.Focused());
-    kitchen_.Flush();  // of rows that an earlier print could not even mark as pending
+    kitchen_.Flush();
 }
 
 void TMain_frm::BroadcastRefresh() {

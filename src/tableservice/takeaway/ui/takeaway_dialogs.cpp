@@ -77,8 +77,9 @@ TwaiMain_jz_frm::TwaiMain_jz_frm(Tdm& dm, TakeawayOrder& order, QWidget* parent)
     ticket_ = remembered_.Bind(form.AddCheck("IsPrintHCD", "打印后厨单"), "WaiMai", false);
     for (QCheckBox* box : {receipt_, ticket_}) OnClick(box, [this] { remembered_.Save(); });
 
-    QPushButton* pay = OnAccept([=, this, &order] { bill_id_ = order.Pay(paid->Number(), remark->text()); },
-                                "确定结账", "退出");
+    QPushButton* pay = OnAccept(
+        [=, this, &order] { bill_id_ = order.Pay(paid->Number(), remark->text(), ticket_->isChecked()); },
+        "确定结账", "退出");
     connect(paid, &QLineEdit::textChanged, change,
             [=] { change->setText(FormatMoney(paid->Number() - total)); });
     OnEnter(paid, [pay] { pay->setFocus(); });

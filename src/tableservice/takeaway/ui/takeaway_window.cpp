@@ -57,6 +57,10 @@ QWidget* TwaiMai_frm::NewCommands() {
     add("菜品备注", "message", Qt::Key_unknown,
         OnLine([this](int index) { Txg_waimai_frm(dm_, order_, index, this).ShowModal(); }));
     MakeLargePrimary(add("结账(.)", "money", Qt::Key_Period, [this] { Pay(); }));
+    add("补打后厨单", "print", Qt::Key_unknown, [this] {
+        if (!TakeawayKitchenTicketsOwed(dm_)) throw Refusal("没有未打印的后厨单");
+        PrintTakeawayKitchenTickets(dm_);
+    });
     add("退出", "close", Qt::Key_unknown, [this] { reject(); });
     return Stacked(buttons);
 }
@@ -108,8 +112,12 @@ void TwaiMai_frm::Pay() {
     };
     print(payment.PrintsReceipt(), dm_.Settings1.qiantaiPrint,
           [&] { return TakeawayReceipt(dm_, payment.BillId()); });
-    print(payment.PrintsKitchenTicket(), dm_.Settings1.QuanBuDaYinJi,
-          [&] { return TakeawayKitchenTicket(dm_, payment.BillId(), NextDailyPrintNo(dm_)); });
+    if (payment.PrintsKitchenTicket()) {
+        Guarded(this, [&] {
+            FailingAs("已经结账，但是后厨单没有打印",
+                      [&] { PrintTakeawayKitchenTickets(dm_, payment.BillId()); });
+        });
+    }
 }
 
 }  // namespace mensaro
