@@ -2,6 +2,7 @@
 
 #include "platform/files/xls.h"
 #include "platform/ui/fields.h"
+#include "platform/ui/form_dialog.h"
 #include "platform/ui/list_window.h"
 #include "support/driver.h"
 
@@ -13,7 +14,7 @@ public:
     SampleList(Environment& environment, const Rows& rows, QWidget* parent)
         : ListWindow(environment, "sample", "样例",
                      {TextColumn("name", "名称").Footer("合计："), TimeColumn("riqi", "时间").Count(),
-                      NumberColumn("shuliang", "销售|数量").Sum().Editable(),
+                      NumberColumn("shuliang", "销售|数量", NumberShape::SignedQuantity()).Sum().Editable(),
                       MoneyColumn("jine", "销售|金额").Sum(), CheckColumn("picked", "选择").Editable()},
                      parent) {
         AddGridCommands();
@@ -85,8 +86,9 @@ TEST_F(Grids, EditedCellsAreCheckedAndAddedUp) {
     EditCell("grid", 1, "shuliang", "3.5");
     EditCell("grid", 0, "shuliang", "-1");
     ExpectMessage("不能是负数");
-    EditCell("grid", 0, "shuliang", "十");
-    ExpectMessage("请填写正确的数字");
+    EditCell("grid", 0, "shuliang", "十");  // cannot be typed, so the cell keeps its figure
+    EditCell("grid", 0, "shuliang", "");
+    ExpectMessage("请输入正确的数字");
     ClickCell("grid", 2, "picked");
     EXPECT_EQ(Cells("picked"), QStringList({"是", "否", "是"}));
     EXPECT_EQ(Grid().Total("jine"), 140);
@@ -123,6 +125,155 @@ TEST_F(Grids, TheSavedLayoutComesBackAndShapesTheExport) {
     Grid().Export(dm.Path("out.htm"));
     EXPECT_THAT(QString(ReadFile(dm.Path("out.txt"))), Has("否\tCola <50%>\t\t2\t20.00\r\n"));
     EXPECT_THAT(QString(ReadFile(dm.Path("out.htm"))), Has("<td>Cola &lt;50%&gt;</td>"));
+}
+
+// The inputs that a cashier who mistypes would give, what each shape below lets them become on the screen,
+// and whether that is refused.
+struct Mistyped {
+    const char* typed;
+    const char* as_money;  // what is shown, or nothing when it is refused as empty
+    const char* as_signed_money;
+    const char* as_guests;  // refused as below 1 where it shows "0."
+};
+const Mistyped kMistyped[] = {
+    {"-1", "1", "-1", "1"},
+    {"-0.01", "0.01", "-0.01", "0."},
+    {"1e5", "15", "15", "15"},
+    {"abc", "", "", ""},
+    {"", "", "", ""},
+    {"99999999999", "99999999", "99999999", "99999"},
+    {"0.005", "0.00", "0.00", "0."},
+    {"12.345", "12.34", "12.34", "12."},
+    {"1,000", "1000", "1000", "1000"},
+    {"１２", "12", "12", "12"},
+};
+
+class NumberDialog : public FormDialog {
+public:
+    explicit NumberDialog(QWidget* parent) : FormDialog("numbers", "数字", parent) {
+        Form& form = Fields();
+        NumberEdit* amount = form.AddNumber("amount", "金额：", {});
+        NumberEdit* change = form.AddNumber("change", "变动：", {}, NumberShape::SignedMoney());
+        NumberEdit* guests = form.AddNumber("guests", "人数：", {}, NumberShape::Count().AtLeast(1));
+        OnAccept([=, this] {
+            taken = {amount->CheckedNumber("请填写正确的金额"), change->CheckedNumber(),
+                     guests->CheckedNumber("请填写正确的人数")};
+            StayOpen();
+        });
+    }
+
+    QList<double> taken;
+};
+
+TEST_F(Grids, NumberEditsTakeOnlyWhatTheirShapeAllows) {
+    auto& dialog = Open<NumberDialog>();
+    const auto check = [&](const QString& field, int place, const QString& typed, const QString& shown,
+                           const char* refusal) {
+        dialog.taken.clear();
+        Type(field, {});
+        TypeText(typed);
+        EXPECT_EQ(Text(field), shown) << typed.toStdString();
+        Click("确定");
+        const std::optional<double> number = ParseNumber(shown);
+        if (!number || (field == "guests" && *number < 1)) return ExpectMessage(refusal);
+        ASSERT_EQ(dialog.taken.size(), 3) << typed.toStdString();
+        EXPECT_EQ(dialog.taken[place], *number) << typed.toStdString();
+    };
+    Type("amount", "1");
+    Type("change", "1");
+    Type("guests", "1");
+    for (const Mistyped& input : kMistyped) {
+        const QString typed = QString::fromUtf8(input.typed);
+        check("amount", 0, typed, input.as_money, "请填写正确的金额");
+        Type("amount", "1");
+        check("change", 1, typed, input.as_signed_money, "请输入正确的数字");
+        Type("change", "1");
+        check("guests", 2, typed, QString::fromUtf8(input.as_guests), "请填写正确的人数");
+        Type("guests", "1");
+    }
+
+    // A figure set by code is shown whole, and refused when it is read, not cut to what fits.
+    auto& amount = Find<NumberEdit>("amount");
+    Run([&] { amount.SetNumber(123456789012345.5); });
+    EXPECT_EQ(amount.text(), "123456789012345.5");
+    EXPECT_EQ(ValueOf(&amount), 123456789012345.5);
+    Click("确定");
+    ExpectMessage("请填写正确的金额");
+    Run([&] { amount.SetNumber(1e308); });
+    EXPECT_EQ(amount.text().size(), 309);
+    EXPECT_EQ(amount.Parsed(), 1e308);
+    Run([&] { amount.SetMoney(-12.5); });
+    EXPECT_EQ(amount.Checked(), std::nullopt);
+    Run([&] { SetValue(&amount, "１２．５０"); });
+    EXPECT_EQ(amount.text(), "12.50");
+    EXPECT_EQ(amount.Checked(), 12.5);
+}
+
+class NumberCells : public ListWindow {
+public:
+    NumberCells(Environment& environment, QWidget* parent)
+        : ListWindow(environment, "cells", "单元格",
+                     {TextColumn("mingcheng", "名称"), MoneyColumn("danjia", "单价").Editable(),
+                      NumberColumn("rs", "人数", NumberShape::Count().AtLeast(1))
+                          .Editable()
+                          .RefusedWith("请填写正确的人数"),
+                      NumberColumn("xiane", "限额").Editable().MayBeEmpty()},
+                     parent) {
+        Connect(&Grid(), &DataGrid::Edited, this, [this](int index) { edited << index; });
+        ShowRows([] {
+            return Rows{{{"id", 1}, {"mingcheng", "鱼香肉丝"}, {"danjia", 28}, {"rs", 4}, {"xiane", 9}}};
+        });
+    }
+
+    QList<int> edited;
+};
+
+TEST_F(Grids, NumberCellsTakeOnlyWhatTheirShapeAllowsAndRefuseTheRest) {
+    auto& window = Open<NumberCells>(dm);
+    const auto EditCell = [this](int line, const QString& field, const QString& text) {
+        ClickCell("grid", line, field);
+        Press(Qt::Key_F2);
+        Press(Qt::Key_A, Qt::ControlModifier);
+        Press(Qt::Key_Delete);
+        TypeText(text);
+        Press(Qt::Key_Return);
+    };
+    QString price = "28.00";
+    QString guests = "4";
+    for (const Mistyped& input : kMistyped) {
+        const QString typed = QString::fromUtf8(input.typed);
+        EditCell(0, "danjia", typed);
+        if (const std::optional<double> number = ParseNumber(input.as_money)) {
+            price = FormatMoney(*number);
+        } else {
+            ExpectMessage("请输入正确的数字");
+        }
+        EditCell(0, "rs", typed);
+        const std::optional<double> count = ParseNumber(QString::fromUtf8(input.as_guests));
+        if (count && *count >= 1) {
+            guests = FormatNumber(*count);
+        } else {
+            ExpectMessage("请填写正确的人数");
+        }
+        EXPECT_EQ(Cells("danjia"), QStringList({price})) << input.typed;
+        EXPECT_EQ(Cells("rs"), QStringList({guests})) << input.typed;
+    }
+    EditCell(0, "xiane", "");
+    EXPECT_TRUE(Grid().AllRows()[0].IsNull("xiane"));
+    ClickCell("grid", 0, "danjia");
+    Press(Qt::Key_F2);
+    TypeText("５");
+    Screenshot();
+    Press(Qt::Key_Escape);
+
+    // Typing the same figure again is an edit; opening a cell and leaving it untouched is none.
+    window.edited.clear();
+    EditCell(0, "rs", guests);
+    EXPECT_EQ(window.edited, QList({0}));
+    ClickCell("grid", 0, "danjia");
+    Press(Qt::Key_F2);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(window.edited, QList({0}));
 }
 
 TEST(Fields, GiveBackWhatWasStored) {

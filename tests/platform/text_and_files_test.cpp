@@ -24,6 +24,91 @@ TEST(Numbers, RoundHalvesToEvenWithoutBinaryNoise) {
         EXPECT_EQ(ParseNumber(text), std::nullopt) << text;
 }
 
+// What a person may type, read by the strict parser and then against the shapes: each shape column says
+// whether the text is refused (nothing) or what it stands for.
+TEST(Numbers, TypedTextIsAPlainDecimalOfItsShape) {
+    using Maybe = std::optional<double>;
+    const Maybe no;
+    const NumberShape money;
+    const NumberShape signed_money = NumberShape::SignedMoney();
+    const NumberShape guests = NumberShape::Count().AtLeast(1);
+    const NumberShape grams = NumberShape::Quantity().WithDecimals(3).Positive();
+    struct Case {
+        const char* text;
+        Maybe number, as_money, as_signed_money, as_guests, as_grams;
+    };
+    const Case cases[] = {
+        {"-1", -1, no, -1, no, no},
+        {"-0.01", -0.01, no, -0.01, no, no},
+        {"1e5", no, no, no, no, no},
+        {"abc", no, no, no, no, no},
+        {"", no, no, no, no, no},
+        {"99999999999", 99999999999, no, no, no, no},
+        {"0.005", 0.005, no, no, no, 0.005},
+        {"12.345", 12.345, no, no, no, 12.345},
+        {"1,000", no, no, no, no, no},
+        {"１２", 12, 12, 12, 12, 12},
+        {" 12.5\t", 12.5, 12.5, 12.5, no, 12.5},
+        {"０．５", 0.5, 0.5, 0.5, no, 0.5},
+        {"3。5", 3.5, 3.5, 3.5, no, 3.5},
+        {"－３", -3, no, -3, no, no},
+        {"\u22122", -2, no, -2, no, no},  // the minus sign of typesetting
+        {"12.", 12, 12, 12, 12, 12},
+        {".5", 0.5, 0.5, 0.5, no, 0.5},
+        {"-.5", -0.5, no, -0.5, no, no},
+        {"-0", 0, 0, 0, no, no},
+        {"0.0004", 0.0004, no, no, no, no},
+        {"99999999.99", 99999999.99, 99999999.99, 99999999.99, no, 99999999.99},
+        {"100000000", 100000000, no, no, no, no},
+        {"-99999999.99", -99999999.99, no, -99999999.99, no, no},
+        {"99999", 99999, 99999, 99999, 99999, 99999},
+        {"100000", 100000, 100000, 100000, no, 100000},
+        {"0", 0, 0, 0, no, no},
+        {"+5", no, no, no, no, no},
+        {"--1", no, no, no, no, no},
+        {"1.2.3", no, no, no, no, no},
+        {".", no, no, no, no, no},
+        {"-", no, no, no, no, no},
+        {"1 000", no, no, no, no, no},
+        {"0x10", no, no, no, no, no},
+        {"inf", no, no, no, no, no},
+        {"nan", no, no, no, no, no},
+        {"12元", no, no, no, no, no},
+        {"１e５", no, no, no, no, no},
+        {"٣", no, no, no, no, no},  // a digit of another script
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(ParseNumber(text), c.number) << c.text;
+        EXPECT_EQ(ParseNumber(text, money), c.as_money) << c.text;
+        EXPECT_EQ(ParseNumber(text, signed_money), c.as_signed_money) << c.text;
+        EXPECT_EQ(ParseNumber(text, guests), c.as_guests) << c.text;
+        EXPECT_EQ(ParseNumber(text, grams), c.as_grams) << c.text;
+        EXPECT_EQ(ToNumber(text), c.number.value_or(0)) << c.text;
+    }
+    EXPECT_EQ(ParseNumber(QString(400, '9')), std::nullopt);  // beyond a double
+
+    EXPECT_EQ(CheckedNumber("12.5", money), 12.5);
+    EXPECT_REFUSED(CheckedNumber(" ", money), "请输入正确的数字");
+    EXPECT_REFUSED(CheckedNumber("-1", money, "请填写正确的支付金额"), "请填写正确的支付金额");
+    EXPECT_REFUSED(money.Check(1e308), "请输入正确的数字");
+    EXPECT_EQ(NumberShape::Quantity().Round(0.125 * 3), 0.38);
+    EXPECT_TRUE(NumberShape::Rate().Fits(1.2) && NumberShape::Money().AllowsSign() == false);
+}
+
+TEST(Values, GiveWholeNumbersThatNeverWrap) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    const std::pair<Value, int> cases[] = {{2.5, 3},        {-2.5, -3},
+                                           {2.4, 2},        {99999999999LL, kMost},
+                                           {1e11, kMost},   {-1e300, kLeast},
+                                           {qInf(), kMost}, {qQNaN(), 0},
+                                           {"12", 12},      {"99999999999", kMost},
+                                           {"1e5", 0},      {{}, 0},
+                                           {kMost, kMost},  {std::int64_t(kLeast) - 1, kLeast}};
+    for (const auto& [value, whole] : cases) EXPECT_EQ(value.Int(), whole) << value.Text().toStdString();
+}
+
 TEST(Texts, GiveTheirPinyinInitials) {
     EXPECT_EQ(ToPinyinInitials("宫保鸡丁（大）, Ａ套餐 No.1"), "gbjd(d)AtcNo.1");
     EXPECT_EQ(ToPinyinInitials("鹅肝、藕片"), "egop");

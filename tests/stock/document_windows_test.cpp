@@ -66,7 +66,7 @@ TEST_F(DocumentWindows, TypedAmountsStandUntilTheLinesChangeAndSurviveAFailure) 
     Refused("确定", "请添加商品信息");
     Click("增加商品");
     Type("shuliang", "-1");
-    Refused("采购(F3)", "请填写正确的数量");
+    EXPECT_EQ(Text("shuliang"), "1");  // a sign cannot be typed
     Type("shuliang", "10");
     Press(Qt::Key_F3);
     Click("保存");

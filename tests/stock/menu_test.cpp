@@ -164,6 +164,8 @@ TEST_F(MenuWindows, CategoriesAreEditedInTheListAndInThePicker) {
     Click("修改积分方式");
     EXPECT_TRUE(Find("JiFenGuiZe").isEnabled());
     Type("zk", "八折");
+    EXPECT_EQ(Text("zk"), "1");  // nothing of it can be typed
+    Type("zk", "");
     Click("确定");
     ExpectMessage("商品折扣");
     Type("zk", "0.8");
@@ -178,7 +180,7 @@ TEST_F(MenuWindows, CategoriesAreEditedInTheListAndInThePicker) {
     RunFromMenu("tree", "新增分类");
     Type("mingcheng", "主食");
     Type("zk", "0.9");
-    Type("JiFenBiaoZhun", "十");
+    Type("JiFenBiaoZhun", "");  // "十" cannot be typed
     Click("确定");
     ExpectMessage("积分标准");
     Type("JiFenBiaoZhun", "10");
@@ -335,6 +337,8 @@ TEST_F(MenuWindows, FreeGoodsAreChosenFromTheDishList) {
         ExpectMessage(text);
     };
     Type("edtshuliang", "-2");
+    EXPECT_EQ(Text("edtshuliang"), "2");  // a sign cannot be typed
+    Type("edtshuliang", "");
     refused("请填写正确的数量");
     Type("edtshuliang", "0.5");
     refused("请选择商品信息");
@@ -380,6 +384,31 @@ TEST_F(MenuWindows, SoldOutWritesOnlyWhatWasEditedAndKeepsItAfterAFailure) {
     Answer("是否保存当前更改", false);
     EXPECT_TRUE(Grid().IsEmpty());
     EXPECT_EQ(DayLimit(dm, kChicken), 5);
+}
+
+class SoldOut : public ShopWindowTest {
+protected:
+    SoldOut() { WriteMenu(dm); }
+};
+ON_BOTH_ENGINES(SoldOut);
+
+TEST_P(SoldOut, ALimitTypedAgainIsSavedAndOneLeftUntouchedIsNot) {
+    SaveDayLimits(dm, {{kChicken, 9}, {kFish, 3}});
+    Open<Tsp_gq_frm>(dm);
+    EXPECT_EQ(Cells("shuliang"), QStringList({"9", "", "3"}));
+    Tdm& other = AddTill().dm;
+    LowerDayLimit(other, kChicken, 4);
+    LowerDayLimit(other, kFish, 1);
+
+    EditCell("grid", 0, "shuliang", "9");
+    ClickCell("grid", 2, "shuliang");
+    Press(Qt::Key_F2);
+    Press(Qt::Key_Return);
+    Click("确定");
+    Answer("沽清数量已经设置完成", false);
+    EXPECT_EQ(DayLimit(dm, kChicken), 9);
+    EXPECT_EQ(DayLimit(dm, kFish), 2);
+    EXPECT_EQ(DayLimit(dm, kTofu), std::nullopt);
 }
 
 }  // namespace

@@ -47,9 +47,10 @@ TEST_F(OrderingWindow, ChangesHoldsAndDeletesLinesBeforeTheyPrint) {
     StartOrdering();
     TypeText("pj\nphg\n");
     DoubleClickItem("visit", "啤酒");
-    for (const auto& [quantity, price, refusal] : {std::tuple("两", "10", "请填写正确的数量"),
-                                                   {"-1", "10", "请填写正确的数量"},
-                                                   {"2", "-1", "请填写正确的单价"},
+    Type("shuliang", "-1");
+    EXPECT_EQ(Text("shuliang"), "1");  // a sign cannot be typed
+    for (const auto& [quantity, price, refusal] : {std::tuple("", "10", "请填写正确的数量"),
+                                                   {"2", "", "请填写正确的单价"},
                                                    {"2", "11", "商品单价不能大于商品基本信息的单价；"},
                                                    {"17", "10", "库存数量不足"}}) {
         Type("shuliang", quantity);

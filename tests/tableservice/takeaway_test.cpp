@@ -58,6 +58,8 @@ TEST_P(Takeaway, ASaleIsTakenByKeyboardPaidAndPrinted) {
     Click("确定");
     DoubleClickItem("lines", "宫保鸡丁");
     Type("shuliang", "-1");
+    EXPECT_EQ(Text("shuliang"), "1");  // a sign cannot be typed
+    Type("shuliang", "");
     Click("确定");
     ExpectMessage("请填写正确的数量");
     Type("shuliang", "1.5");

@@ -1,5 +1,7 @@
 #include "platform/db/value.h"
 
+#include <cmath>
+
 #include "platform/text/dates.h"
 #include "platform/text/numbers.h"
 
@@ -40,6 +42,15 @@ QVariant Value::Bound() const {
 
 bool Value::IsNumber() const {
     return data_.typeId() == QMetaType::LongLong || data_.typeId() == QMetaType::Double;
+}
+
+int Value::Int() const {
+    constexpr double kLeast = std::numeric_limits<int>::min();
+    constexpr double kMost = std::numeric_limits<int>::max();
+    bool whole = true;
+    const double number = data_.typeId() == QMetaType::Double ? Number() : double(data_.toLongLong(&whole));
+    if (!whole) return data_.toInt();
+    return std::isnan(number) ? 0 : int(std::clamp(std::round(number), kLeast, kMost));
 }
 
 QString Value::Text() const {

@@ -36,7 +36,9 @@ public:
     bool IsNumber() const;
     bool IsText() const { return data_.typeId() == QMetaType::QString; }
 
-    int Int() const { return data_.toInt(); }
+    // Rounded to the nearest whole number. A number or a text beyond the range of an int gives its nearest
+    // end, never a wrapped figure.
+    int Int() const;
     bool Flag() const { return Number() != 0; }
     double Number() const { return data_.toDouble(); }
     QString Text() const;

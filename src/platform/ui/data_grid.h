@@ -46,8 +46,9 @@ public:
     void SetRowColors(std::function<RowColors(const Row&)> colors) { model_->SetColors(std::move(colors)); }
     void SetSortable(bool sortable);
 
-    // `editor` gets the row with the typed value in `field` (NULL for an emptied number). It may change other
-    // fields, or throw a Refusal to keep the old row.
+    // `editor` gets the row with the typed value in `field`, a number already checked against its column's
+    // shape (NULL for an emptied number where the column MayBeEmpty). It may change other fields, or throw a
+    // Refusal to keep the old row.
     void OnEdit(GridModel::Editor editor) { model_->SetEditor(std::move(editor)); }
     // Takes over what is still being typed into a cell.
     void FinishEditing();

@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 
 #include "platform/text/dates.h"
 #include "platform/text/numbers.h"
@@ -20,6 +19,22 @@ Edit* WithFormat(Edit* edit, const QString& name, const QString& format) {
     edit->setCalendarPopup(true);
     return Named(name, edit);
 }
+
+bool IsDigits(QStringView text) {
+    return std::ranges::all_of(text, [](QChar c) { return c >= '0' && c <= '9'; });
+}
+
+class DigitValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int&) const override {
+        const QString plain = PlainNumberText(input);
+        if (plain.size() != input.size() || !IsDigits(plain)) return Invalid;
+        input = plain;
+        return Acceptable;
+    }
+};
 
 }  // namespace
 
@@ -54,20 +69,51 @@ QDateTimeEdit* NewDateTimeEdit(const QString& name, const QDateTime& time) {
     return WithFormat(new QDateTimeEdit(time), name, kDateTimeFormat);
 }
 
+NumberValidator::NumberValidator(const NumberShape& shape, QObject* parent)
+    : QValidator(parent), shape_(shape) {}
+
+QValidator::State NumberValidator::validate(QString& input, int& position) const {
+    const QString plain = PlainNumberText(input);  // trimmed, and otherwise a character for a character
+    const qsizetype blanks =
+        std::ranges::find_if(input, [](QChar c) { return !c.isSpace(); }) - input.begin();
+    position = int(std::clamp<qsizetype>(position - blanks, 0, plain.size()));
+    input = plain;
+
+    const bool sign = input.startsWith('-');
+    if (sign && !shape_.AllowsSign()) return Invalid;
+    const QStringView figure = QStringView(input).mid(sign ? 1 : 0);
+    const qsizetype point = figure.indexOf('.');
+    const QStringView decimals = point < 0 ? QStringView() : figure.mid(point + 1);
+    if (!IsDigits(figure.left(point < 0 ? figure.size() : point)) || !IsDigits(decimals) ||
+        decimals.size() > shape_.decimals)
+        return Invalid;
+    // Typing on can only take a figure further from zero.
+    const std::optional<double> number = ParseNumber(input);
+    if (number && ((*number > 0 && *number > shape_.most) || (*number < 0 && *number < shape_.least)))
+        return Invalid;
+    return Acceptable;
+}
+
 void FilterMoneyKey(QLineEdit* edit) {
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(R"([0-9]*(\.[0-9]{0,2})?)"), edit));
+    edit->setValidator(new NumberValidator(NumberShape::Money(), edit));
 }
 
 void FilterDigitKey(QLineEdit* edit) {
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), edit));
+    edit->setValidator(new DigitValidator(edit));
 }
 
-NumberEdit::NumberEdit(const QString& name) {
-    constexpr int kLongestNumber = 14;
+NumberEdit::NumberEdit(const QString& name, const NumberShape& shape) {
     setObjectName(name);
-    setMaxLength(kLongestNumber);
     setAlignment(Qt::AlignRight);
     setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    SetShape(shape);
+}
+
+NumberEdit* NumberEdit::SetShape(const NumberShape& shape) {
+    shape_ = shape;
+    delete validator_;
+    setValidator(validator_ = new NumberValidator(shape, this));
+    return this;
 }
 
 double NumberEdit::Number() const {
@@ -76,6 +122,14 @@ double NumberEdit::Number() const {
 
 std::optional<double> NumberEdit::Parsed() const {
     return ParseNumber(text());
+}
+
+std::optional<double> NumberEdit::Checked() const {
+    return ParseNumber(text(), shape_);
+}
+
+double NumberEdit::CheckedNumber(const QString& refusal) const {
+    return mensaro::CheckedNumber(text(), shape_, refusal);
 }
 
 void NumberEdit::SetNumber(double number) {

@@ -6,8 +6,10 @@
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QValidator>
 
 #include "platform/db/row.h"
+#include "platform/text/numbers.h"
 #include "platform/ui/guard.h"
 
 class QButtonGroup;
@@ -23,20 +25,56 @@ QDateEdit* NewDateEdit(const QString& name, QDate date);
 QTimeEdit* NewTimeEdit(const QString& name, QTime time);
 QDateTimeEdit* NewDateTimeEdit(const QString& name, const QDateTime& time);
 
-// Limits an edit to digits, one point and two decimals.
+// Keeps from being typed what can never become a number of the shape: letters, separators, blanks inside, a
+// sign that the shape does not allow, a decimal too many, a figure above its most. Full-width digits, point
+// and minus turn into ASCII as they are typed. A point may be typed into a whole number, so that "12.5" typed
+// as guests stays 12 and does not become 125. What is not yet a number of the shape ("", "-", "0" where 1 is
+// the least) is still acceptable, so that Enter reaches the window, which refuses it with its own message.
+class NumberValidator : public QValidator {
+    Q_OBJECT
+public:
+    NumberValidator(const NumberShape& shape, QObject* parent);
+
+    const NumberShape& Shape() const { return shape_; }
+    State validate(QString& input, int& position) const override;
+
+private:
+    NumberShape shape_;
+};
+
+// Limits an edit to money: digits, one point and two decimals, at most 99,999,999.99.
 void FilterMoneyKey(QLineEdit* edit);
+// Limits an edit to digits, such as a code of digits; leading zeros stay.
 void FilterDigitKey(QLineEdit* edit);
 
-// Takes any text, so that the rule can say what is wrong with it.
+// An edit for a number of one shape, money unless told otherwise. Its validator keeps out what cannot be
+// typed; what it holds is read by the strict parser and checked by the window:
+//
+//   const double paid = paid_->CheckedNumber("请填写正确的支付金额");  // refused when empty or out of shape
 class NumberEdit : public QLineEdit {
     Q_OBJECT
 public:
-    explicit NumberEdit(const QString& name);
+    explicit NumberEdit(const QString& name, const NumberShape& shape = NumberShape::Money());
 
-    double Number() const;  // 0 for a text that is no number
-    std::optional<double> Parsed() const;
+    const NumberShape& Shape() const { return shape_; }
+    NumberEdit* SetShape(const NumberShape& shape);
+
+    double Number() const;                 // 0 for a text that is no number, whatever the shape
+    std::optional<double> Parsed() const;  // nothing for a text that is no number, whatever the shape
+    // Nothing when the text is empty, no number, or outside the shape.
+    std::optional<double> Checked() const;
+    // The number, or a Refusal with `refusal` ("请输入正确的数字" when empty) where Checked gives nothing.
+    double CheckedNumber(const QString& refusal = {}) const;
+    bool IsBlank() const { return text().trimmed().isEmpty(); }
+
+    // Shows the number whole, however long: a figure set by code is never cut. One that is outside the shape
+    // is refused when it is read.
     void SetNumber(double number);
     void SetMoney(double amount);
+
+private:
+    NumberShape shape_;
+    NumberValidator* validator_ = nullptr;
 };
 
 class PasswordEdit : public QLineEdit {

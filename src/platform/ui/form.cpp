@@ -40,8 +40,9 @@ QLineEdit* Form::AddText(const QString& name, const QString& label, int max_leng
     return Add(label, NewEdit(name, max_length));
 }
 
-NumberEdit* Form::AddNumber(const QString& name, const QString& label, const QString& initial) {
-    auto* edit = Add(label, new NumberEdit(name));
+NumberEdit* Form::AddNumber(const QString& name, const QString& label, const QString& initial,
+                            const NumberShape& shape) {
+    auto* edit = Add(label, new NumberEdit(name, shape));
     edit->setText(initial);
     return edit;
 }

@@ -38,7 +38,8 @@ public:
     void AddBeside(QWidget* control, QWidget* field);
 
     QLineEdit* AddText(const QString& name, const QString& label, int max_length = kNameLength);
-    NumberEdit* AddNumber(const QString& name, const QString& label, const QString& initial = "0");
+    NumberEdit* AddNumber(const QString& name, const QString& label, const QString& initial = "0",
+                          const NumberShape& shape = NumberShape::Money());
     QCheckBox* AddCheck(const QString& name, const QString& text, bool checked = false);
     QPlainTextEdit* AddMemo(const QString& name, const QString& label, int max_length = 240);
     // A value that is only shown.

@@ -15,11 +15,11 @@ void ShowOutcome(QWidget* parent, const BookingOutcome& outcome, const QString& 
 }
 
 Column MemberColumn(const Environment& environment, const QString& column, const QString& field) {
-    const auto make = kDateColumns.contains(column) ? DateColumn
-                      : column == "ye"              ? MoneyColumn
-                      : column == "jifen"           ? NumberColumn
-                                                    : TextColumn;
-    return make(field.isEmpty() ? column : field, MemberCaption(environment, column));
+    const QString name = field.isEmpty() ? column : field;
+    const QString title = MemberCaption(environment, column);
+    if (kDateColumns.contains(column)) return DateColumn(name, title);
+    if (column == "ye") return MoneyColumn(name, title);
+    return column == "jifen" ? NumberColumn(name, title) : TextColumn(name, title);
 }
 
 void ShowSuspendedInRed(DataGrid& grid) {

@@ -102,7 +102,7 @@ TXiuGaiDaiJinQuan_frm::TXiuGaiDaiJinQuan_frm(Tdm& dm, const Row& member, QWidget
     form.AddValue("edtknye", "当前余额：")->setText(balance);
     QLabel* after = form.AddValue("edtknye_after", "修改后余额：");
     after->setText(balance);
-    NumberEdit* change = form.AddNumber("czmoney", "修改金额：", {});
+    NumberEdit* change = form.AddNumber("czmoney", "修改金额：", {}, NumberShape::SignedMoney());
     form.Add({}, NewLabel("减少余额请填负数", "hint"));
     AddMovementFields("修改日期：", "经办人：");
     form.AddHint(kEmployeeHint);

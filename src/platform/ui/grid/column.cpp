@@ -29,6 +29,14 @@ Column Column::Editable() const {
     return With(*this, &Column::editable, true);
 }
 
+Column Column::MayBeEmpty() const {
+    return With(*this, &Column::may_be_empty, true);
+}
+
+Column Column::RefusedWith(const QString& text) const {
+    return With(*this, &Column::refusal, text);
+}
+
 Column Column::Hidden() const {
     return With(*this, &Column::hidden, true);
 }
@@ -50,12 +58,12 @@ Column TextColumn(const QString& field, const QString& title) {
     return {field, title, Column::Kind::Text};
 }
 
-Column NumberColumn(const QString& field, const QString& title) {
-    return {field, title, Column::Kind::Number};
+Column NumberColumn(const QString& field, const QString& title, const NumberShape& shape) {
+    return {.field = field, .title = title, .kind = Column::Kind::Number, .shape = shape};
 }
 
-Column MoneyColumn(const QString& field, const QString& title) {
-    return {field, title, Column::Kind::Money};
+Column MoneyColumn(const QString& field, const QString& title, const NumberShape& shape) {
+    return {.field = field, .title = title, .kind = Column::Kind::Money, .shape = shape};
 }
 
 Column DateColumn(const QString& field, const QString& title) {

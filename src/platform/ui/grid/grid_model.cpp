@@ -20,9 +20,8 @@ bool Mentions(const Row& row, const QString& text) {
 
 Value FromTyped(const Column& column, const QString& typed) {
     if (!column.IsNumeric()) return typed;
-    if (typed.trimmed().isEmpty()) return {};
-    if (const std::optional<double> number = ParseNumber(typed)) return *number;
-    throw Refusal("请填写正确的数字");
+    if (column.may_be_empty && typed.trimmed().isEmpty()) return {};
+    return CheckedNumber(typed, column.shape, column.refusal);
 }
 
 }  // namespace
@@ -151,7 +150,7 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& cell) const {
 bool GridModel::setData(const QModelIndex& cell, const QVariant& typed, int role) {
     const Column& column = columns_.at(cell.column());
     const int index = shown_.at(cell.row());
-    if (role == Qt::EditRole && typed == data(cell, role)) return true;
+    // Typing the same text again is an edit too: another till may have changed the row meanwhile.
     try {
         Row row = rows_.at(index);
         row.Set(column.field, role == Qt::CheckStateRole ? Value(typed == Qt::Checked)

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "platform/ui/fields.h"
 #include "platform/ui/look.h"
 
 namespace mensaro {
@@ -114,6 +115,27 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     box.moveCenter(option.rect.center());
     if (cell.flags() & Qt::ItemIsUserCheckable) Icon("box", color).paint(painter, box);
     if (state == Qt::Checked) Icon("check", color).paint(painter, box);
+}
+
+QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                    const QModelIndex& cell) const {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, cell);
+    const auto* grid = qobject_cast<const GridModel*>(cell.model());
+    auto* edit = qobject_cast<QLineEdit*>(editor);
+    if (!edit) return editor;
+    // A validator that turns "１" into "1" clears the flag that the key had set.
+    connect(edit, &QLineEdit::textEdited, edit, [edit] { edit->setModified(true); });
+    if (grid && grid->AllColumns()[cell.column()].IsNumeric()) {
+        edit->setValidator(new NumberValidator(grid->AllColumns()[cell.column()].shape, edit));
+        edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    return editor;
+}
+
+void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& cell) const {
+    // Typed again unchanged, a figure still counts: another till may have changed it meanwhile.
+    if (auto* edit = qobject_cast<QLineEdit*>(editor); edit && !edit->isModified()) return;
+    QStyledItemDelegate::setModelData(editor, model, cell);
 }
 
 bool CellDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem&,

@@ -36,11 +36,16 @@ private:
     const GridModel& model_;
 };
 
+// Paints check boxes, gives a number cell's editor the validator of its column's shape, and hands on only
+// what was typed: leaving a cell untouched is no edit.
 class CellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& cell) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& cell) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& cell) const override;
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& cell) const override;
