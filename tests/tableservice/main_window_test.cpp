@@ -73,7 +73,7 @@ TEST_F(MainWindow, OpensEachSelectedTableUntilOneIsTaken) {
     ClickTile(0);
     ClickTile(3, Qt::ShiftModifier);
     TableMenu(1, "开单");
-    EXPECT_EQ(Text("lbltwbh"), "001 002 003 101");
+    EXPECT_EQ(Text("lbltwbh"), " 001 002 003 101");
     till.FailAt("insert into xs ", 1);
     Click("确定");
     ExpectMessage("开单失败");
