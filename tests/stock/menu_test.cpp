@@ -234,9 +234,7 @@ TEST_F(MenuWindows, ADishIsAddedFoundChangedAndDeleted) {
 }
 
 TEST_F(MenuWindows, LeavingTheSalePriceFillsAMemberPriceOfNothing) {
-    Open<Tsp_frm>(dm);
-    ClickItem("tree", "01-热菜");
-    Click("新增");
+    Open<Tsp_cz_frm>(dm, Row{}, Tsp_cz_frm::Mode::Edit);
     Type("danjia", "28");
     Press(Qt::Key_Tab);
     EXPECT_EQ(Text("hyjia"), "28");
