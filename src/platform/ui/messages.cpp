@@ -13,7 +13,8 @@ namespace {
 // Shows the text as it stands, and tells whether the first button was chosen. Esc is the last.
 bool Ask(QWidget* parent, const QIcon& icon, const QString& title, const QString& text,
          const QStringList& answers) {
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::NoIcon, title, QString(text).replace("\r\n", "\n"), QMessageBox::NoButton,
+                    parent);
     box.setIconPixmap(icon.pixmap(36));
     box.setTextFormat(Qt::PlainText);
     QPushButton* first = box.addButton(answers.first(), QMessageBox::YesRole);
