@@ -26,7 +26,7 @@ void AskToChange(Tdm& dm, const CategoryScheme& scheme, CategoryTree* tree) {
 
 void AskToDelete(Tdm& dm, const CategoryScheme& scheme, CategoryTree* tree) {
     CheckCategoryDeletable(dm, scheme, tree->CurrentId());
-    if (Confirm(tree, "是否删除")) DeleteCategory(dm, scheme, tree->CurrentId());
+    if (Confirm(tree, kDeleteQuestion)) DeleteCategory(dm, scheme, tree->CurrentId());
 }
 
 }  // namespace

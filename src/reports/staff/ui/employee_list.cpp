@@ -25,7 +25,7 @@ Tyg_frm::Tyg_frm(Tdm& dm, QWidget* parent) : ListWindow(dm, "yg_frm", "员工信
     }));
     AddRowCommand("删除", "delete", [this, &dm](const Row& employee) {
         dm.Require(Right::DeleteEmployee);
-        if (Confirm(this, "是否删除")) DeleteEmployee(dm, employee.Id());
+        if (Confirm(this, kDeleteQuestion)) DeleteEmployee(dm, employee.Id());
     });
     AddGridCommands([&dm] { dm.Require(Right::ExportEmployees); });
     ShowRows([&dm] { return ListEmployees(dm); });

@@ -24,8 +24,8 @@ DocumentEditor::DocumentEditor(Tdm& dm, const DocumentKind& kind, const Look& lo
 
 void DocumentEditor::AddHeader() {
     auto* form = Add(new Form(2));
-    partner_ = form->Required(
-        form->Add(PartnerNoun(kind_.partner) + "：", NewPartnerEdit(dm_, kind_.partner, this)));
+    partner_ =
+        form->Required(form->Add(PartnerLabel(kind_.partner), NewPartnerEdit(dm_, kind_.partner, this)));
     date_ = form->Add("日期：", NewDateTimeEdit("riqi", dm_.Now()));
     number_edit_ = form->AddText("zbianhao", "自编号：");
     employee_ = form->Add("经办人：", FillEmployeeCombo(dm_, new ChoiceBox("yg_id")));

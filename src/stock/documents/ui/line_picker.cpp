@@ -71,7 +71,8 @@ Txzsp_list_frm::Txzsp_list_frm(Tdm& dm, const Rows& lines, QWidget* parent)
                           .add_text = kAddText,
                           .categories = &DishListCategories()},
                          "avgprice", lines, parent) {
-    warehouse_ = search_bar_->AddField("入库仓库：", FillWarehouseCombo(dm, new ChoiceBox("ck_id")));
+    warehouse_ = search_bar_->AddField("入库仓库：",
+                                       FillWarehouseCombo(dm, new ChoiceBox("ck_id"))->ChooseFirstIfNone());
     if (warehouse_->count() == 0) throw Refusal("请先添加仓库信息");
     Connect(warehouse_, &QComboBox::currentIndexChanged, this, [this] { Reload(); });
     OfferRows([this](const CategoryFilter& category, const QString& search) {

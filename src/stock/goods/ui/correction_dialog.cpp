@@ -26,7 +26,11 @@ CorrectionDialog::CorrectionDialog(Tdm& dm, Kind kind, const QString& name, cons
 void CorrectionDialog::AddWarehouses(int ck_id) {
     Form& form = Fields();
     warehouse_ = FillWarehouseCombo(dm_, new ChoiceBox("ck_id"));
-    if (ck_id != 0) warehouse_->SelectId(ck_id);
+    if (ck_id != 0) {
+        warehouse_->SelectId(ck_id);
+    } else {
+        warehouse_->ChooseFirstIfNone();
+    }
     Connect(warehouse_, &QComboBox::currentIndexChanged, this, [this] { Load(); });
     if (kind_ != Kind::Transfer) {
         form.Add("仓库名称：", SideBySide({NewLabel("请选择正确的仓库=>", "alert"), {warehouse_, 1}}));
@@ -34,7 +38,6 @@ void CorrectionDialog::AddWarehouses(int ck_id) {
     }
     form.Add("调出仓库名称：", warehouse_);
     target_ = form.Add("调入仓库名称：", FillWarehouseCombo(dm_, new ChoiceBox("to_ck_id")));
-    target_->setCurrentIndex(-1);
 }
 
 void CorrectionDialog::AddQuantities() {

@@ -38,7 +38,7 @@ Tsp_ycl_frm::Tsp_ycl_frm(Tdm& dm, QWidget* parent)
     SetDefaultCommand(AddRowCommand(
         "修改", "edit", [this](const Row& material) { Tspycl_cz_frm(dm_, material, this).ShowModal(); }));
     AddRowCommand("删除", "delete", [this](const Row& material) {
-        if (Confirm(this, "是否删除")) DeleteMaterial(dm_, material.Id());
+        if (Confirm(this, kDeleteQuestion)) DeleteMaterial(dm_, material.Id());
     });
     AddGridCommands([this] { dm_.Require(Right::ExportDishes); });
     ShowRows([this] { return ListMaterials(dm_, Category()); });

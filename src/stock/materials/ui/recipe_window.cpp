@@ -24,7 +24,7 @@ Columns MaterialAnd(const Columns& more) {
 
 void AskToDeleteLine(Tdm& dm, DataGrid& recipe) {
     const std::optional<Row> line = recipe.Current();
-    if (line && Confirm(&recipe, "是否删除")) DeleteRecipeLine(dm, line->Id());
+    if (line && Confirm(&recipe, kDeleteQuestion)) DeleteRecipeLine(dm, line->Id());
 }
 
 }  // namespace

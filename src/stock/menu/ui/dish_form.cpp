@@ -46,7 +46,7 @@ void DishForm::AddPrices(Kind kind) {
     if (kind == Kind::Single) Add("成本价：", NewUnsignedEdit("avgprice"));
     price_ = Add("销售价格：", NewUnsignedEdit("danjia"));
     member_price_ = Add("会员价格：", NewUnsignedEdit("hyjia"));
-    Connect(price_, &QLineEdit::editingFinished, this, [this] {
+    OnLeave(price_, [this] {
         if (member_price_->Number() == 0) member_price_->setText(price_->text());
     });
 }
