@@ -17,7 +17,14 @@ constexpr size_t kMostStatements = 500;
 constexpr Oid kTimestampType = 1114;     // without time zone
 constexpr int kWholeSecondsLength = 19;  // of "yyyy-MM-dd HH:mm:ss"
 
-// A server that has gone away is noticed within seconds.
+// The longest that a server may stay silent while a statement waits for it: longer than a wait for the
+// writer's lock (lock_timeout) and than the start of the longest report. A server that is gone is noticed
+// sooner, by the options below.
+constexpr std::chrono::milliseconds kStatementDeadline = std::chrono::seconds(60);
+// For tests, which cannot wait that long.
+constexpr char kStatementDeadlineVariable[] = "MENSARO_STATEMENT_DEADLINE_MS";
+
+// A server that has gone away is noticed within seconds, and one that does not answer the connection too.
 constexpr char kServerOptions[] =
     "application_name=mensaro;connect_timeout=5;tcp_user_timeout=10000;"
     "keepalives_idle=5;keepalives_interval=2;keepalives_count=3";
@@ -55,6 +62,17 @@ Value ReadField(const QSqlQuery& query, const PGresult* sent, int column) {
         return Value::FromVariant(query.value(column));
     return QString::fromLatin1(PQgetvalue(sent, 0, column),
                                std::min(PQgetlength(sent, 0, column), kWholeSecondsLength));
+}
+
+std::chrono::milliseconds StatementDeadlineLimit() {
+    bool given = false;
+    const int milliseconds = qEnvironmentVariableIntValue(kStatementDeadlineVariable, &given);
+    return given && milliseconds > 0 ? std::chrono::milliseconds(milliseconds) : kStatementDeadline;
+}
+
+qintptr SocketOf(const QSqlDatabase& handle) {
+    const QVariant connection = handle.driver()->handle();
+    return PQsocket(*static_cast<PGconn* const*>(connection.constData()));
 }
 
 }  // namespace
@@ -99,7 +117,10 @@ Database::Connection::Connection(Engine engine)
       handle_(QSqlDatabase::addDatabase(engine == Engine::Sqlite ? "QSQLITE" : "QPSQL", name_)) {}
 
 Database::Connection::~Connection() {
-    statements_.clear();
+    {
+        const StatementDeadline::Watch watch(deadline_.get());  // PostgreSQL forgets each statement
+        statements_.clear();
+    }
     handle_ = {};
     QSqlDatabase::removeDatabase(name_);
 }
@@ -117,8 +138,15 @@ void Database::Connection::Connect(const DatabaseAddress& address) {
         handle_.setConnectOptions("QSQLITE_OPEN_READONLY");
     }
     if (!handle_.open()) Fail(handle_.lastError());
+    if (address.engine == Engine::Postgres)
+        deadline_ = std::make_unique<StatementDeadline>(SocketOf(handle_), StatementDeadlineLimit());
     if (address.read_only) return;
     for (const QString& sql : Dialect(address.engine).SessionSetUp()) RunOnce(sql);
+}
+
+void Database::Connection::ForgetStatements() {
+    const StatementDeadline::Watch watch(deadline_.get());
+    statements_.clear();
 }
 
 QSqlQuery& Database::Connection::Prepared(const QString& sql) {
@@ -132,6 +160,7 @@ QSqlQuery& Database::Connection::Prepared(const QString& sql) {
 
 int Database::Connection::Run(const QString& sql, const Values& values,
                               const std::function<void(Row)>& visit) {
+    StatementDeadline::Watch watch(deadline_.get());  // also over preparing and finishing
     QSqlQuery& query = Prepared(sql);
     const auto finish = qScopeGuard([&] { query.finish(); });  // an open result would hold SQLite's read lock
     for (int i = 0; i < values.size(); ++i) query.bindValue(i, values[i].Bound());
@@ -141,6 +170,7 @@ int Database::Connection::Run(const QString& sql, const Values& values,
     QStringList names;
     Values previous;
     while (query.next()) {
+        watch.Answered();
         if (names.isEmpty()) {
             const QSqlRecord record = query.record();
             for (int i = 0; i < record.count(); ++i) names << record.fieldName(i);
@@ -162,6 +192,7 @@ int Database::Connection::Run(const QString& sql, const Values& values,
 }
 
 void Database::Connection::RunOnce(const QString& sql) {
+    const StatementDeadline::Watch watch(deadline_.get());
     QSqlQuery query(handle_);
     if (!query.exec(sql)) Fail(query);  // on a lost connection it fails without setting an error
     // Of several statements in one text, each has a result of its own, and any may be the failure.

@@ -4,9 +4,11 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <memory>
 #include <unordered_map>
 
 #include "platform/db/database.h"
+#include "platform/db/statement_deadline.h"
 
 namespace mensaro {
 
@@ -20,7 +22,7 @@ public:
     // Passes each row of the result to `visit`, and returns the number of rows changed.
     int Run(const QString& sql, const Values& values, const std::function<void(Row)>& visit);
     void RunOnce(const QString& sql);
-    void ForgetStatements() { statements_.clear(); }
+    void ForgetStatements();
 
 private:
     void Connect(const DatabaseAddress& address);
@@ -29,6 +31,7 @@ private:
     const QString name_;
     QSqlDatabase handle_;
     std::unordered_map<QString, QSqlQuery> statements_;
+    std::unique_ptr<StatementDeadline> deadline_;  // for a server; SQLite waits for its own busy time-out
 };
 
 }  // namespace mensaro
