@@ -1,4 +1,5 @@
-// The part of Database that talks to Qt SQL: connecting, and the cache of prepared statements.
+// The part of Database that talks to the engines: connecting through Qt SQL, and the caches of prepared
+// statements.
 #pragma once
 
 #include <QSqlDatabase>
@@ -8,6 +9,7 @@
 #include <unordered_map>
 
 #include "platform/db/database.h"
+#include "platform/db/sqlite_statements.h"
 #include "platform/db/statement_deadline.h"
 
 namespace mensaro {
@@ -30,7 +32,8 @@ private:
 
     const QString name_;
     QSqlDatabase handle_;
-    std::unordered_map<QString, QSqlQuery> statements_;
+    std::unordered_map<QString, QSqlQuery> statements_;  // of a server
+    std::unique_ptr<SqliteStatements> sqlite_;           // in place of those for a file
     std::unique_ptr<StatementDeadline> deadline_;  // for a server; SQLite waits for its own busy time-out
 };
 
