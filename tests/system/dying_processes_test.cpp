@@ -230,6 +230,7 @@ TEST(NothingIsLost, WhenTheServerFreezesInMidService) {
     constexpr int kSlackMs = 3000;
     constexpr int kLongestConnectMs = 15'000;
     constexpr int kMostStatements = 1000;
+    constexpr int kDealsWhilePostmasterFreezes = 20;
     qputenv("MENSARO_STATEMENT_DEADLINE_MS", QByteArray::number(kDeadlineMs));
     const auto restore = qScopeGuard([] { qunsetenv("MENSARO_STATEMENT_DEADLINE_MS"); });
     OwnServer server;
@@ -239,7 +240,7 @@ TEST(NothingIsLost, WhenTheServerFreezesInMidService) {
     Trader::FurnishShop(till.dm);
     Trader trader(till.dm, now, RunSeed());
 
-    // The statement that waits for the frozen server, and whether the postmaster freezes too.
+    // The statement that waits for the frozen backend, and whether the postmaster freezes with it.
     const std::pair<QString, bool> freezes[] = {
         {"commit", false}, {"insert into xsc", true}, {"begin", false}, {"select", true}};
     for (const auto& [statement, postmaster_too] : freezes) {
@@ -282,6 +283,16 @@ TEST(NothingIsLost, WhenTheServerFreezesInMidService) {
         EXPECT_GE(RowsWritten(db), reported);
         ASSERT_THAT(CheckBooks(db), IsEmpty());
     }
+
+    // A frozen postmaster alone leaves the till's connection as it was, and makes a new one give up.
+    server.Tell("freeze");
+    EXPECT_NO_THROW(for (int deal = 0; deal < kDealsWhilePostmasterFreezes; ++deal) trader.Trade());
+    QElapsedTimer connecting;
+    connecting.start();
+    EXPECT_THROW(Database{server.address}, DatabaseError);
+    EXPECT_LT(connecting.elapsed(), kLongestConnectMs);
+    server.Tell("thaw");
+    EXPECT_THAT(CheckBooks(db), IsEmpty());
 }
 
 }  // namespace
