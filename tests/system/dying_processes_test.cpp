@@ -1,7 +1,9 @@
-// Tills as processes of their own, which are killed or trade side by side, and a server that stops.
+// Tills as processes of their own, which are killed or trade side by side, and a server that stops or
+// freezes.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <iostream>
@@ -17,6 +19,7 @@ using testing::IsEmpty;
 
 constexpr char kOrders[] = "MENSARO_TILL_ORDERS";
 constexpr int kPatienceMs = 120'000;
+constexpr char kLost[] = "与数据库服务器的连接已经断开";
 
 // How many rows have ever been written for lines, payments, members' money and lots.
 int RowsWritten(Database& db) {
@@ -181,7 +184,6 @@ private:
 TEST(NothingIsLost, WhenTheServerStopsInMidService) {
     constexpr int kLongestWaitMs = 10'000;
     constexpr int kMostStatements = 1000;
-    constexpr char kLost[] = "与数据库服务器的连接已经断开";
     OwnServer server;
     QDateTime now = ParseDateTime(u"2026-03-18 12:30:00");
     Till till(server.address, now);
@@ -219,6 +221,78 @@ TEST(NothingIsLost, WhenTheServerStopsInMidService) {
         EXPECT_GE(RowsWritten(db), reported);
         ASSERT_THAT(CheckBooks(db), IsEmpty());
     }
+}
+
+// A server whose machine still acknowledges every packet but whose processes no longer run: the backend of
+// the till's connection alone, or with the postmaster, which then takes no new connection either.
+TEST(NothingIsLost, WhenTheServerFreezesInMidService) {
+    constexpr int kDeadlineMs = 2000;
+    constexpr int kSlackMs = 3000;
+    constexpr int kLongestConnectMs = 15'000;
+    constexpr int kMostStatements = 1000;
+    constexpr int kDealsWhilePostmasterFreezes = 20;
+    qputenv("MENSARO_STATEMENT_DEADLINE_MS", QByteArray::number(kDeadlineMs));
+    const auto restore = qScopeGuard([] { qunsetenv("MENSARO_STATEMENT_DEADLINE_MS"); });
+    OwnServer server;
+    QDateTime now = ParseDateTime(u"2026-03-18 12:30:00");
+    Till till(server.address, now);
+    Database& db = till.dm.db;
+    Trader::FurnishShop(till.dm);
+    Trader trader(till.dm, now, RunSeed());
+
+    // The statement that waits for the frozen backend, and whether the postmaster freezes with it.
+    const std::pair<QString, bool> freezes[] = {
+        {"commit", false}, {"insert into xsc", true}, {"begin", false}, {"select", true}};
+    for (const auto& [statement, postmaster_too] : freezes) {
+        SCOPED_TRACE(statement.toStdString() + (postmaster_too ? ", postmaster too" : ""));
+        const QByteArray backend = db.Scalar("select pg_backend_pid()").Text().toUtf8();
+        QElapsedTimer frozen;
+        db.Observe([&, skip = trader.Between(1, kMostStatements)](const QString& sql) mutable {
+            if (--skip > 0 || frozen.isValid() || !sql.contains(statement)) return;
+            if (postmaster_too) server.Tell("freeze");
+            server.Tell("freeze " + backend);
+            frozen.start();
+        });
+        int reported = 0;
+        const auto trade_on = [&] {
+            for (;;) {
+                trader.Trade();
+                reported = RowsWritten(db);
+            }
+        };
+        EXPECT_REFUSED(trade_on(), kLost);
+        ASSERT_TRUE(frozen.isValid());
+        EXPECT_GE(frozen.elapsed(), kDeadlineMs);
+        EXPECT_LT(frozen.elapsed(), kDeadlineMs + kSlackMs);
+        QElapsedTimer after;
+        after.start();
+        EXPECT_REFUSED(trader.Trade(), kLost);
+        EXPECT_REFUSED(Transaction(db).Commit(), kLost);
+        EXPECT_LT(after.elapsed(), kSlackMs) << "a lost connection is not waited for again";
+        db.Observe({});
+
+        if (postmaster_too) {
+            QElapsedTimer connecting;
+            connecting.start();
+            EXPECT_THROW(db.Open(server.address), DatabaseError);
+            EXPECT_LT(connecting.elapsed(), kLongestConnectMs);
+            server.Tell("thaw");
+        }
+        server.Tell("thaw " + backend);
+        db.Open(server.address);
+        EXPECT_GE(RowsWritten(db), reported);
+        ASSERT_THAT(CheckBooks(db), IsEmpty());
+    }
+
+    // A frozen postmaster alone leaves the till's connection as it was, and makes a new one give up.
+    server.Tell("freeze");
+    EXPECT_NO_THROW(for (int deal = 0; deal < kDealsWhilePostmasterFreezes; ++deal) trader.Trade());
+    QElapsedTimer connecting;
+    connecting.start();
+    EXPECT_THROW(Database{server.address}, DatabaseError);
+    EXPECT_LT(connecting.elapsed(), kLongestConnectMs);
+    server.Tell("thaw");
+    EXPECT_THAT(CheckBooks(db), IsEmpty());
 }
 
 }  // namespace
