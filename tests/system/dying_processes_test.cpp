@@ -72,7 +72,9 @@ public:
     QByteArrayList Reports() { return readAll().trimmed().split('\n'); }
 
 private:
-    QTemporaryDir litter_;  // what a killed process leaves behind
+    // What a killed process leaves behind. Its name is plain ASCII: the program's own name, once set, is not,
+    // and a till without a UTF-8 locale would read it wrongly.
+    QTemporaryDir litter_{QDir::tempPath() + "/mensaro-till-XXXXXX"};
 };
 
 // In a TillProcess this takes the place of the tests.
