@@ -8,7 +8,9 @@ namespace mensaro {
 enum class DiscountKind { Amount = 0, Rate = 1, FinalAmount = 2 };
 
 // A discount rate as typed for a line or a bill: 0.8 takes a fifth off, 0 makes it free, above 1 adds.
-inline NumberShape DiscountRateShape() { return NumberShape::Rate().WithDecimals(4); }
+inline NumberShape DiscountRateShape() {
+    return NumberShape::Rate().WithDecimals(4);
+}
 // What each kind's value is typed as.
 NumberShape DiscountValueShape(DiscountKind kind);
 
