@@ -5,6 +5,10 @@
 
 namespace mensaro {
 
+NumberShape DiscountValueShape(DiscountKind kind) {
+    return kind == DiscountKind::Rate ? DiscountRateShape() : NumberShape::Money();
+}
+
 BillDiscount DiscountBasis::Discount(DiscountKind kind, double value, int position) const {
     value = RoundTo(value, 4);
     const double off = kind == DiscountKind::Amount ? value

@@ -1,9 +1,18 @@
 // A discount on the whole bill: by amount, by rate, or by naming the final amount.
 #pragma once
 
+#include "platform/text/numbers.h"
+
 namespace mensaro {
 
 enum class DiscountKind { Amount = 0, Rate = 1, FinalAmount = 2 };
+
+// A discount rate as typed for a line or a bill: 0.8 takes a fifth off, 0 makes it free, above 1 adds.
+inline NumberShape DiscountRateShape() {
+    return NumberShape::Rate().WithDecimals(4);
+}
+// What each kind's value is typed as.
+NumberShape DiscountValueShape(DiscountKind kind);
 
 struct BillDiscount {
     double yh_lastzje = 0;  // what it was computed on; 0 until one is given

@@ -23,12 +23,14 @@ Row AddCashEntry(Tdm& dm, const CashEntry& entry) {
     if (entry.yg_id == 0) throw Refusal("经办人必须添加");
     if (entry.srxm.isEmpty()) throw Refusal("请添加公司收支项目");
     if (entry.jine.isEmpty()) throw Refusal("请添加公司收支金额");
+    // A text that is no number is 0; a negative one would turn an expense into income.
+    const double amount = NumberShape::Money().Check(RoundTo(ToNumber(entry.jine)));
     return FailingAs("添加失败", [&] {
         Transaction transaction(dm.db);
         const int id = dm.db.Insert("gsqtsz", {{"lx", entry.lx},
                                                {"gsmc", entry.gsmc},
                                                {"srxm", entry.srxm},
-                                               {"jine", Signed(entry.lx, RoundTo(ToNumber(entry.jine)))},
+                                               {"jine", Signed(entry.lx, amount)},
                                                {"bz", entry.bz},
                                                {"yg_id", entry.yg_id},
                                                {"rq", entry.rq}});

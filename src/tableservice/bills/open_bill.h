@@ -1,6 +1,7 @@
 // Seating guests: a new bill with its table fee, opening item and free goods.
 #pragma once
 
+#include "platform/text/numbers.h"
 #include "tableservice/kitchen/kitchen_row.h"
 #include "tableservice/map/dining_table.h"
 
@@ -20,6 +21,11 @@ struct NewBill {
     // twice.
     bool deposit_counted = false;
 };
+
+// Guests as typed at a table: a whole number of three digits at most.
+inline NumberShape GuestsShape() {
+    return NumberShape::Count().AtMost(999);
+}
 
 // The table is not in a state in which it can be opened.
 class TableTaken : public Refusal {

@@ -71,12 +71,6 @@ void WritePackageParts(Tdm& dm, int line_id, const NewOrderLine& line) {
     }
 }
 
-double ReadNonNegative(const QString& text, const char* refusal) {
-    const std::optional<double> number = ParseNumber(text);
-    if (!number || *number < 0) throw Refusal(refusal);
-    return *number;
-}
-
 }  // namespace
 
 int WriteOrderLine(Tdm& dm, const NewOrderLine& line) {
@@ -142,11 +136,11 @@ Row LineCommission(Tdm& dm, const Row& dish, int waiter_id) {
 }
 
 double ReadLineQuantity(const QString& text) {
-    return ReadNonNegative(text, "请填写正确的数量");
+    return CheckedNumber(text, LineQuantityShape(), "请填写正确的数量");
 }
 
 double ReadLinePrice(const QString& text) {
-    return ReadNonNegative(text, "请填写正确的单价");
+    return CheckedNumber(text, LinePriceShape(), "请填写正确的单价");
 }
 
 }  // namespace mensaro

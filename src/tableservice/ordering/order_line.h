@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/lookups.h"
+#include "platform/text/numbers.h"
 #include "tableservice/kitchen/kitchen_queue.h"
 #include "tableservice/ordering/line_stock.h"
 
@@ -46,7 +47,16 @@ double DishCommission(CommissionKind kind, double rate, double fixed, double bas
 // yg_id and ticheng of a line of the dish (a row of sp) that this waiter serves.
 Row LineCommission(Tdm& dm, const Row& dish, int waiter_id);
 
-// What was typed as a quantity or a price. Refuses a text that is no number, or a negative one.
+// What a line's quantity and price may be typed as: a quantity of 0 would bill nothing and take no stock.
+inline NumberShape LineQuantityShape() {
+    return NumberShape::Quantity().Positive();
+}
+inline NumberShape LinePriceShape() {
+    return NumberShape::Money();
+}
+
+// What was typed as a quantity or a price. Refuses an empty text, one that is no number, and one outside the
+// shape above.
 double ReadLineQuantity(const QString& text);
 double ReadLinePrice(const QString& text);
 

@@ -19,6 +19,7 @@ namespace {
 constexpr QSize kSize(1010, 700);
 constexpr int kAmountsWidth = 280;
 constexpr int kRemarkLength = 200;
+constexpr char kWrongAmount[] = "请填写正确的支付金额";
 
 Columns LineColumns() {
     return {TextColumn("zy_mingcheng", "台位号").Footer("合计"),
@@ -81,7 +82,7 @@ QWidget* Tjiezhang_frm::NewLines() {
     AddAction(popup, "账单预打印", [this] { dm_.Print(Draft(), dm_.Settings1.qiantaiPrint, 1); });
     grid_->SetPopup(popup);
 
-    line_rate_ = new NumberEdit("edtzhekou");
+    line_rate_ = new NumberEdit("edtzhekou", DiscountRateShape());
     OnEnter(line_rate_, [this] { FinishLineDiscount(); });
     line_discount_ = SideBySide(
         {nullptr, NewLabel("折扣："), line_rate_,
@@ -208,7 +209,8 @@ void Tjiezhang_frm::StartLineDiscount() {
 }
 
 void Tjiezhang_frm::FinishLineDiscount() {
-    checkout_.sheet.DiscountLine(grid_->CurrentIndex(), line_rate_->Number());
+    // A rate left empty would make the line free.
+    checkout_.sheet.DiscountLine(grid_->CurrentIndex(), line_rate_->CheckedNumber());
     grid_->View()->setFocus();
     RecalcTotals();
 }
@@ -227,7 +229,9 @@ void Tjiezhang_frm::DiscountBill() {
 void Tjiezhang_frm::PayCash() {
     paid_->setFocus();  // where the cashier goes on if the amount is refused
     paid_->selectAll();
-    Settle(PendingPayment::Cash(checkout_, paid_->Number()), Drawer::Opens);
+    // Nothing paid is 0: the change then tells whether the deposit covers the bill.
+    const double paid = paid_->IsBlank() ? 0 : paid_->CheckedNumber(kWrongAmount);
+    Settle(PendingPayment::Cash(checkout_, paid), Drawer::Opens);
 }
 
 void Tjiezhang_frm::PaySplit() {
@@ -262,15 +266,21 @@ void Tjiezhang_frm::Settle(const PendingPayment& payment, Drawer drawer) {
     accept();
 }
 
+// Each is refused when emptied or outside its shape: an empty one would quietly give or take nothing.
 PendingPayment Tjiezhang_frm::WithEntries(PendingPayment payment) const {
-    payment.jifen = points_->Number();
-    payment.fanquan = rebate_->Number();
-    payment.fapiao = invoice_->Number();
+    payment.jifen = checkout_.sheet.Totals().earns_points ? points_->CheckedNumber() : 0;
+    payment.fanquan = rebate_->CheckedNumber();
+    payment.fapiao = invoice_->CheckedNumber();
     return payment;
 }
 
+// A draft shows what is typed, as far as it is a number.
 Report Tjiezhang_frm::Draft() const {
-    return PrePrintReceipt(dm_, checkout_, WithEntries({.zfjine = paid_->Number()}));
+    return PrePrintReceipt(dm_, checkout_,
+                           {.zfjine = paid_->Number(),
+                            .jifen = points_->Number(),
+                            .fanquan = rebate_->Number(),
+                            .fapiao = invoice_->Number()});
 }
 
 void Tjiezhang_frm::Announce() {

@@ -9,6 +9,8 @@ namespace {
 
 // By DiscountKind.
 constexpr const char* kValueCaptions[] = {"签单扣减金额：", "签单打折比例：", "最总收取金额："};
+// Also for a value left empty or that is no number: read as nothing, it would make the whole bill free.
+constexpr char kWrongDiscount[] = "请输入正确的优惠金额";
 
 }  // namespace
 
@@ -18,7 +20,7 @@ Tjzyh_frm::Tjzyh_frm(Tdm& dm, const DiscountBasis& basis, const BillDiscount& ea
     form.AddValue("base", "当前客户消费金额：")->setText(FormatMoney(basis.DiscountBase));
     kind_ =
         form.AddWide({}, new RadioGroup("yh_fs", {"按金额签单优惠", "按折扣签单优惠", "直接输入最终金额"}));
-    value_ = form.AddNumber("yh_jine", {}, FormatNumber(earlier.yh_jine));
+    value_ = form.AddNumber("yh_jine", {}, FormatNumber(earlier.yh_jine), DiscountValueShape(earlier.yh_fs));
     rate_hint_ = form.Add({}, NewLabel("注：0.8为打八折。0代表免费", "hint"));
     position_ = form.Add("四舍五入位置：", new ChoiceBox("SiSheWuRu", {"元", "十", "百"}));
     form.AddValue("yh_zzyh", "实际优惠：");
@@ -40,10 +42,11 @@ Tjzyh_frm::Tjzyh_frm(Tdm& dm, const DiscountBasis& basis, const BillDiscount& ea
 }
 
 BillDiscount Tjzyh_frm::Discount() const {
-    return basis_.Discount(Kind(), value_->Number(), position_->currentIndex());
+    return basis_.Discount(Kind(), value_->CheckedNumber(kWrongDiscount), position_->currentIndex());
 }
 
 void Tjzyh_frm::StartKind() {
+    value_->SetShape(DiscountValueShape(Kind()));
     value_->SetNumber(Kind() == DiscountKind::Amount ? 0
                       : Kind() == DiscountKind::Rate ? 1
                                                      : basis_.DiscountBase);
@@ -57,6 +60,7 @@ void Tjzyh_frm::ShowDiscount() {
     form.LabelOf(value_)->setText(kValueCaptions[kind_->Index()]);
     form.SetShown(rate_hint_, Kind() == DiscountKind::Rate);
     form.SetShown(position_, Kind() == DiscountKind::Rate);
+    if (!value_->Checked()) return form.Load({{"yh_zzyh", QString()}, {"final", QString()}});
     const BillDiscount discount = Discount();
     form.Load(
         {{"yh_zzyh", FormatMoney(discount.yh_zzyh)}, {"final", FormatMoney(basis_.FinalAmount(discount))}});

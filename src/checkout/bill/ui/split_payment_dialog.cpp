@@ -3,6 +3,11 @@
 #include "core/ui/password_prompt.h"
 
 namespace mensaro {
+namespace {
+
+constexpr char kWrongAmount[] = "请填写正确的支付金额";
+
+}  // namespace
 
 template <class Field>
 Field* Tlhjz_frm::AddDetail(NumberEdit* amount, const QString& label, Field* field) {
@@ -65,9 +70,13 @@ void Tlhjz_frm::Tick(QCheckBox* box, NumberEdit* amount, std::optional<double> f
     amount->selectAll();
 }
 
-Tender Tlhjz_frm::Entered() const {
+Tender Tlhjz_frm::Entered(Reading reading) const {
     const Row entered = form_.Entered();
-    const auto money = [&](const char* name) { return RoundTo(entered.Optional(name).Number()); };
+    const auto money = [&](const char* name) {
+        const auto* amount = findChild<NumberEdit*>(name);
+        if (reading == Reading::AsShown) return RoundTo(amount->Number());
+        return amount->CheckedNumber(QString(name) == "daijinquanmz" ? QString() : kWrongAmount);
+    };
     return {.xianjin = money("xianjin"),
             .DianZiQuan = money("DianZiQuan"),
             .daijinquan = money("daijinquan"),

@@ -10,7 +10,7 @@ class Tlhjz_frm : public FormDialog {
 public:
     Tlhjz_frm(Tdm& dm, const Checkout& checkout, QWidget* parent);
 
-    PendingPayment Payment() const { return PendingPayment::Split(checkout_, Entered()); }
+    PendingPayment Payment() const { return PendingPayment::Split(checkout_, Entered(Reading::Checked)); }
 
 private:
     // `funds` is what the member has of this kind, for the kinds that are the member's.
@@ -19,7 +19,9 @@ private:
     template <class Field>
     Field* AddDetail(NumberEdit* amount, const QString& label, Field* field);
     void Tick(QCheckBox* box, NumberEdit* amount, std::optional<double> funds);
-    Tender Entered() const;
+    // As shown, a text that is no number counts as 0; checked, it is refused.
+    enum class Reading { AsShown, Checked };
+    Tender Entered(Reading reading = Reading::AsShown) const;
     double Change() const { return checkout_.sheet.Change(Entered().Total()); }
 
     const Checkout& checkout_;

@@ -33,6 +33,7 @@ CashEntryDialog::CashEntryDialog(Tdm& dm, const QString& name, const QString& lx
 
 void CashEntryDialog::Save() {
     StayOpen();
+    if (!amount_->IsBlank()) amount_->CheckedNumber();
     const Row entered = Fields().Entered();
     const Row stored =
         AddCashEntry(dm_, {lx_, entered.Text("gsmc"), entered.Text("srxm"), amount_->text(),

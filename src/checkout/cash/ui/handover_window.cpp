@@ -102,7 +102,7 @@ QWidget* Tjjb_frm::NewEntryForm() {
     entry_->AddCheck("print", "打印", true);
     for (const auto& [typed, rest] : {std::pair(handed_over_, reserve_), std::pair(reserve_, handed_over_)}) {
         Connect(typed, &QLineEdit::textEdited, this,
-                [this, typed, rest] { rest->SetNumber(shift_.CashInDrawer() - typed->Number()); });
+                [this, typed, rest] { rest->SetNumber(RoundTo(shift_.CashInDrawer() - typed->Number())); });
     }
     return entry_;
 }
@@ -121,13 +121,16 @@ void Tjjb_frm::ShowShift() {
     deposits_hint_->setText(
         used == 0 ? QString() : "预订台位收入已减去以前交过班、本班用于结账的预订押金 " + FormatMoney(used));
     categories_->SetRows(shift_.categories);
-    handed_over_->SetNumber(shift_.CashInDrawer() - reserve_->Number());
+    handed_over_->SetNumber(RoundTo(shift_.CashInDrawer() - reserve_->Number()));
 }
 
 HandoverEntry Tjjb_frm::Entry() const {
     const Row entered = entry_->Entered();
-    return {entered.Optional("jiaobr_id").Int(), entered.Optional("jiebr_id").Int(), handed_over_->Number(),
-            reserve_->Number(), entered.Text("bz")};
+    // Neither may go below 0, unless the drawer itself holds less than nothing.
+    const NumberShape shape = shift_.CashInDrawer() < 0 ? NumberShape::SignedMoney() : NumberShape::Money();
+    return {entered.Optional("jiaobr_id").Int(), entered.Optional("jiebr_id").Int(),
+            CheckedNumber(handed_over_->text(), shape), CheckedNumber(reserve_->text(), shape),
+            entered.Text("bz")};
 }
 
 void Tjjb_frm::Save() {

@@ -1,7 +1,5 @@
 #include "tableservice/bills/ui/open_table_dialog.h"
 
-#include <QRegularExpressionValidator>
-
 #include "core/ui/choices.h"
 
 namespace mensaro {
@@ -26,9 +24,7 @@ Tkaitai_frm::Tkaitai_frm(Tdm& dm, const QList<TZYClass>& tables, int waiter_id, 
     : FormDialog("kaitai_frm", "开单", parent) {
     Form& form = Fields();
     Describe(form, tables);
-    QLineEdit* guests = form.AddText("edtrs", "顾客人数：");
-    guests->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,3}"), guests));
-    guests->setText("1");
+    NumberEdit* guests = form.AddNumber("edtrs", "顾客人数：", "1", GuestsShape());
     guests->selectAll();
     guests->setFocus();
     ChoiceBox* waiter = form.Add("服务员：", FillEmployeeCombo(dm, new ChoiceBox("cbbyg")));
@@ -42,7 +38,7 @@ Tkaitai_frm::Tkaitai_frm(Tdm& dm, const QList<TZYClass>& tables, int waiter_id, 
 
     QPushButton* ok = OnAccept([=, table_id = tables.first().id] {
         on_accept({.zy_id = table_id,
-                   .rs = guests->text().toInt(),
+                   .rs = static_cast<int>(guests->Parsed().value_or(0)),
                    .yg_id = waiter->CurrentId(),
                    .jsr_id = introducer->CurrentId(),
                    .bz = remark->text()});

@@ -8,9 +8,12 @@ namespace mensaro {
 namespace {
 
 Columns PickedColumns() {
-    return {TextColumn("zbianhao", "台位编号"),        TextColumn("leixing", "台位类型"),
-            MoneyColumn("danjia", "台位费用"),         MoneyColumn("zdxf", "最低消费"),
-            NumberColumn("rs", "顾客人数").Editable(), TextColumn("yg_mingcheng", "负责员工")};
+    return {TextColumn("zbianhao", "台位编号"),
+            TextColumn("leixing", "台位类型"),
+            MoneyColumn("danjia", "台位费用"),
+            MoneyColumn("zdxf", "最低消费"),
+            NumberColumn("rs", "顾客人数", GuestsShape()).Editable(),
+            TextColumn("yg_mingcheng", "负责员工")};
 }
 
 }  // namespace

@@ -86,14 +86,13 @@ Txgtw_xg_frm::Txgtw_xg_frm(Tdm& dm, const TZYClass& table, QWidget* parent)
     : FormDialog("xgtw_xg_frm", "修改台位信息", parent) {
     Form& form = Fields();
     form.AddValue("lbltw", "台位编号：")->setText(table.zbianhao);
-    QLineEdit* guests = form.AddText("edtrs", "顾客人数：", 3);
-    guests->setText(QString::number(table.rs));
+    NumberEdit* guests = form.AddNumber("edtrs", "顾客人数：", QString::number(table.rs), GuestsShape());
     guests->selectAll();
     ChoiceBox* waiter = form.Add("服务员：", FillEmployeeCombo(dm, new ChoiceBox("cbbyg")));
     waiter->SelectId(table.yg_id);
     form.AddHint("人数只能增加，不能减少。");
     OnAccept([=, &dm] {
-        ChangeOpening(dm, table, waiter->CurrentId(), ParseInt(guests->text()).value_or(table.rs));
+        ChangeOpening(dm, table, waiter->CurrentId(), static_cast<int>(guests->Parsed().value_or(table.rs)));
     });
 }
 

@@ -1,5 +1,4 @@
 // Picking dishes with the keyboard: type a few initials, press Enter.
-#include <QRegularExpressionValidator>
 
 #include "platform/ui/form.h"
 #include "platform/ui/grid_commands.h"
@@ -55,9 +54,6 @@ private:
     }
 
     QWidget* NewEditPanel(ChoiceBox* cbbck) {
-        for (NumberEdit* edit : {dishes_->quantity, dishes_->price}) {
-            edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9.]{0,10}"), edit));
-        }
         return SideBySide({NewLabel("数量："),
                            dishes_->quantity,
                            NewLabel("单价："),
@@ -80,8 +76,9 @@ private:
 
     void Pick(const Row& dish) {
         on_pick_(dish, {.sp_id = dish.Id(),
-                        .shuliang = dishes_->quantity->Number(),
-                        .danjia = dishes_->price->Parsed().value_or(dish.Number("danjia")),
+                        .shuliang = ReadLineQuantity(dishes_->quantity->text()),
+                        .danjia = dishes_->price->IsBlank() ? dish.Number("danjia")
+                                                            : ReadLinePrice(dishes_->price->text()),
                         .bz = remark_->text()});
         dishes_->search->clear();
         dishes_->LoadDishes();

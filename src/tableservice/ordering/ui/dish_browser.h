@@ -5,6 +5,7 @@
 #include "platform/ui/category_tree.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/fields.h"
+#include "tableservice/ordering/order_line.h"
 
 namespace mensaro {
 
@@ -21,8 +22,8 @@ public:
     void PickCurrent();
 
     QLineEdit* const search = NewEdit("search");
-    NumberEdit* const quantity = new NumberEdit("shuliang");
-    NumberEdit* const price = new NumberEdit("danjia");
+    NumberEdit* const quantity = new NumberEdit("shuliang", LineQuantityShape());
+    NumberEdit* const price = new NumberEdit("danjia", LinePriceShape());
     DataGrid* const grid;
     CategoryTree* const tree = new CategoryTree("tree");
 

@@ -14,8 +14,10 @@ Columns PackagePartColumns() {
 Tchushi_frm::Tchushi_frm(Tdm& dm, NewOrderLine& line, Ask ask, QWidget* parent)
     : FormDialog("chushi_frm", "厨师选择", parent) {
     auto* amounts = new Form(2);
-    NumberEdit* quantity = amounts->AddNumber("edtShuLiang", "数量：", FormatNumber(line.shuliang));
-    NumberEdit* price = amounts->AddNumber("edtDanJia", "单价：", FormatNumber(line.danjia.value_or(0)));
+    NumberEdit* quantity =
+        amounts->AddNumber("edtShuLiang", "数量：", FormatNumber(line.shuliang), LineQuantityShape());
+    NumberEdit* price =
+        amounts->AddNumber("edtDanJia", "单价：", FormatNumber(line.danjia.value_or(0)), LinePriceShape());
     Add(Titled("请指定数量、单价", amounts))->setEnabled(ask.quantity_and_price);
 
     QLineEdit* search = NewEdit("search");

@@ -1,5 +1,7 @@
 #include "tableservice/ordering/ui/keypads.h"
 
+#include "tableservice/ordering/order_line.h"
+
 namespace mensaro {
 namespace {
 
@@ -40,7 +42,7 @@ QPushButton* MakeLargePrimary(QPushButton* button) {
 Txzxf_choose_frm::Txzxf_choose_frm(const Tdm& dm, const QString& dish, double price, QWidget* parent)
     : FormDialog("xzxf_choose_frm", "新增消费选择", parent) {
     Add(SideBySide({NewLabel(dish, "heading"), nullptr, NewLabel("￥" + FormatMoney(price), "figure")}));
-    quantity_ = Fields().AddNumber("shuliang", "数量");
+    quantity_ = Fields().AddNumber("shuliang", "数量", "0", LineQuantityShape());
     remark_ = Fields().AddText("edt_BeiZhu", "口味");
     const auto reset = [this] {
         quantity_->setText("1");
@@ -51,9 +53,7 @@ Txzxf_choose_frm::Txzxf_choose_frm(const Tdm& dm, const QString& dish, double pr
     for (const char* digits : {"789", "456", "123"}) Add(NewKeyRow(digits, quantity_));
     Add(NewKeyRow("0.", quantity_, {NewBackspace(quantity_, 1)}));
     Add(NewKey("重置", reset));
-    OnAccept([this] {
-        if (Quantity() <= 0) throw Refusal("请填写正确的数字");
-    });
+    OnAccept([this] { quantity_->CheckedNumber("请填写正确的数字"); });
     SizeForFingers(*this);
 
     handwriting_.setProgram(dm.Path("XYB73/XYBSky.exe"));

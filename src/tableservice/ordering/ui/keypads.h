@@ -17,7 +17,7 @@ public:
     Txzxf_choose_frm(const Tdm& dm, const QString& dish, double price, QWidget* parent);
     ~Txzxf_choose_frm() override;
 
-    double Quantity() const { return quantity_->Number(); }
+    double Quantity() const { return quantity_->CheckedNumber("请填写正确的数字"); }
     QString Remark() const { return remark_->text(); }
 
 protected:

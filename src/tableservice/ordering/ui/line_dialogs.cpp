@@ -41,8 +41,10 @@ Txg_xsc_frm::Txg_xsc_frm(Tdm& dm, const Row& line, std::optional<double> highest
     : FormDialog("xg_xsc_frm", "修改", parent) {
     Form& form = Fields();
     AddDishName(form, line);
-    NumberEdit* quantity = form.AddNumber("shuliang", "数    量：", FormatNumber(line.Number("shuliang")));
-    NumberEdit* price = form.AddNumber("danjia", "单    价：", FormatNumber(line.Number("danjia")));
+    NumberEdit* quantity =
+        form.AddNumber("shuliang", "数    量：", FormatNumber(line.Number("shuliang")), LineQuantityShape());
+    NumberEdit* price =
+        form.AddNumber("danjia", "单    价：", FormatNumber(line.Number("danjia")), LinePriceShape());
     auto* remark = new ChoiceBox("beizhu");
     remark->setEditable(true);
     remark->setInsertPolicy(QComboBox::NoInsert);
@@ -98,7 +100,8 @@ Tyg_xgtc_frm::Tyg_xgtc_frm(Tdm& dm, const Row& line, QWidget* parent)
     form.AddValue("lbltcfs", "提成方式：")->setText(CommissionCaption(line.Int("sp_tcfs")));
     ChoiceBox* employee = form.Add("经办员工：", FillEmployeeCombo(dm, new ChoiceBox("cbbyg")));
     employee->SelectId(line.Int("yg_id"));
-    auto* commission = new NumberEdit("edttc");
+    // A commission per unit, worked out from a rate, may have more decimals than money.
+    auto* commission = new NumberEdit("edttc", NumberShape::Money().WithDecimals(4));
     QLabel* total = Named("lblztc", NewLabel({}));
     form.Add("提成金额：", SideBySide({{commission, 1}, {total, 1}}));
 
@@ -106,10 +109,16 @@ Tyg_xgtc_frm::Tyg_xgtc_frm(Tdm& dm, const Row& line, QWidget* parent)
         total->setText(" * " + FormatNumber(quantity) + " = " +
                        FormatNumber(commission->Number() * quantity));
     });
-    commission->SetNumber(line.Number("ticheng"));
+    const auto show = [commission](double amount) {
+        commission->SetNumber(commission->Shape().Round(amount));
+    };
+    show(line.Number("ticheng"));
     Connect(employee, &QComboBox::currentIndexChanged, this,
-            [=, &dm] { commission->SetNumber(CommissionFor(dm, line, employee->CurrentId())); });
-    OnAccept([=, &dm] { SetLineCommission(dm, line.Id(), employee->CurrentId(), commission->Number()); });
+            [=, &dm] { show(CommissionFor(dm, line, employee->CurrentId())); });
+    OnAccept([=, &dm] {
+        const double amount = commission->IsBlank() ? 0 : commission->CheckedNumber();
+        SetLineCommission(dm, line.Id(), employee->CurrentId(), amount);
+    });
 }
 
 }  // namespace mensaro

@@ -3,6 +3,7 @@
 #include <QStyledItemDelegate>
 
 #include "core/ui/choices.h"
+#include "tableservice/bills/open_bill.h"
 #include "tableservice/reservations/reserved_dishes.h"
 #include "tableservice/reservations/ui/reservation_editor.h"
 
@@ -43,10 +44,11 @@ private:
 
 DataGrid* NewSeatingGrid(Tdm& dm) {
     auto* grid = new DataGrid(
-        "seating", {TextColumn("leixing", "台位类型"), TextColumn("zbianhao", "台位编号"),
-                    MoneyColumn("danjia", "台位费用"), MoneyColumn("zdxf", "最低消费"),
-                    MoneyColumn("ydjine", "预付金额"), NumberColumn("rs", "顾客人数").Editable(),
-                    TextColumn("yg_id", "负责员工").Editable(), TextColumn("zhuangtai", "台位状态")});
+        "seating",
+        {TextColumn("leixing", "台位类型"), TextColumn("zbianhao", "台位编号"),
+         MoneyColumn("danjia", "台位费用"), MoneyColumn("zdxf", "最低消费"),
+         MoneyColumn("ydjine", "预付金额"), NumberColumn("rs", "顾客人数", GuestsShape()).Editable(),
+         TextColumn("yg_id", "负责员工").Editable(), TextColumn("zhuangtai", "台位状态")});
     grid->View()->setItemDelegateForColumn(kWaiterColumn,
                                            new EmployeeDelegate(EmployeeChoices(dm) << TYGClass(), grid));
     grid->View()->setEditTriggers(grid->View()->editTriggers() | QTableView::SelectedClicked);

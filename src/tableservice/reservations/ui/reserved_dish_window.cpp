@@ -16,7 +16,7 @@ Columns LineColumns() {
             TextColumn("sp_mingcheng", "预订商品"),
             TextColumn("sp_danwei", "单位"),
             MoneyColumn("sp_danjia", "单价").Editable(),
-            NumberColumn("sp_shuliang", "数量").Editable(),
+            NumberColumn("sp_shuliang", "数量", NumberShape::Quantity().Positive()).Editable(),
             MoneyColumn("jine", "金额").Computed(amount),
             NumberColumn("zsl", "剩余数量"),
             CheckColumn("sp_sfjkc", "是否计库存"),

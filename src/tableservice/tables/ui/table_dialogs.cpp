@@ -15,11 +15,10 @@ Tzy_cz_frm::Tzy_cz_frm(Tdm& dm, const Row& table, QWidget* parent)
     form.AddText("mingcheng", "台位别名：");
     ChoiceBox* category =
         form.Required(form.Add("台位类型：", FillTableCategoryCombo(dm, new ChoiceBox("leixing"))));
-    FilterMoneyKey(form.AddNumber("danjia", "台位费用："));
-    FilterMoneyKey(form.AddNumber("zdxf", "最低消费："));
+    fee_ = form.AddNumber("danjia", "台位费用：");
+    minimum_ = form.AddNumber("zdxf", "最低消费：");
     form.Add("负责员工：", FillEmployeeCombo(dm, new ChoiceBox("yg_id")));
-    discount_ = form.AddNumber("edtzhekou", "折扣：", "1");
-    discount_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9.]*"), this));
+    discount_ = form.AddNumber("edtzhekou", "折扣：", "1", NumberShape::Rate().WithDecimals(4));
 
     form.Load(table);
     category->SelectId(table.Int("zyfl_id"));
@@ -46,9 +45,9 @@ void Tzy_cz_frm::Save(Tdm& dm) {
     const TableSetup setup{.mingcheng = entered.Text("mingcheng"),
                            .zyfl_id = entered.Int("leixing"),
                            .yg_id = entered.Int("yg_id"),
-                           .danjia = entered.Number("danjia"),
-                           .zdxf = entered.Number("zdxf"),
-                           .zhekou = discount_->Parsed().value_or(1)};
+                           .danjia = fee_->IsBlank() ? 0 : fee_->CheckedNumber(),
+                           .zdxf = minimum_->IsBlank() ? 0 : minimum_->CheckedNumber(),
+                           .zhekou = discount_->IsBlank() ? 1 : discount_->CheckedNumber("请选择正确的折扣")};
     if (BatchMode) {
         AddDiningTableRun(dm, first_->text(), last_->text(), setup);
     } else {

@@ -24,6 +24,8 @@ private:
     QLineEdit* code_;
     QLineEdit* first_;
     QLineEdit* last_;
+    NumberEdit* fee_;
+    NumberEdit* minimum_;
     NumberEdit* discount_;
 };
 

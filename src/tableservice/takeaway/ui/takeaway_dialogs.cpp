@@ -43,8 +43,9 @@ TwaiMai_xg_frm::TwaiMai_xg_frm(TakeawayOrder& order, int index, QWidget* parent)
     : FormDialog("waiMai_xg_frm", "外卖修改商品", parent) {
     const Row line = order.Lines()[index];
     AddDishName(Fields(), line);
-    NumberEdit* quantity = Fields().AddNumber("shuliang", "数    量：", line.Text("shuliang"));
-    NumberEdit* price = Fields().AddNumber("danjia", "单    价：", line.Text("danjia"));
+    NumberEdit* quantity =
+        Fields().AddNumber("shuliang", "数    量：", line.Text("shuliang"), LineQuantityShape());
+    NumberEdit* price = Fields().AddNumber("danjia", "单    价：", line.Text("danjia"), LinePriceShape());
     quantity->selectAll();
     OnAccept([=, &order] {
         order.Change(index, ReadLineQuantity(quantity->text()), ReadLinePrice(price->text()));
@@ -78,7 +79,10 @@ TwaiMain_jz_frm::TwaiMain_jz_frm(Tdm& dm, TakeawayOrder& order, QWidget* parent)
     for (QCheckBox* box : {receipt_, ticket_}) OnClick(box, [this] { remembered_.Save(); });
 
     QPushButton* pay = OnAccept(
-        [=, this, &order] { bill_id_ = order.Pay(paid->Number(), remark->text(), ticket_->isChecked()); },
+        [=, this, &order] {
+            const double amount = paid->CheckedNumber("支付金额不足，请填写正确的支付金额");
+            bill_id_ = order.Pay(amount, remark->text(), ticket_->isChecked());
+        },
         "确定结账", "退出");
     connect(paid, &QLineEdit::textChanged, change,
             [=] { change->setText(FormatMoney(paid->Number() - total)); });

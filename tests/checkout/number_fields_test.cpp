@@ -1,0 +1,237 @@
+// The usual mistypes, fed into every number the cashier types at checkout and at the cash desk.
+#include "cash_desk.h"
+#include "checkout/bill/ui/checkout_window.h"
+#include "checkout/cash/cash_entries.h"
+#include "checkout/cash/handover.h"
+#include "checkout/cash/ui/cash_entry_windows.h"
+#include "checkout/cash/ui/handover_window.h"
+
+namespace mensaro {
+namespace {
+
+// In this order in every table below.
+constexpr const char* kTyped[] = {"-1",          "-0.01", "1e5",    "abc",   "",
+                                  "99999999999", "0.005", "12.345", "1,000", "１２"};
+
+struct Outcome {
+    QString shown;                 // what the field holds once it is typed
+    std::optional<double> stored;  // nothing where it is refused
+};
+using Outcomes = std::array<Outcome, std::size(kTyped)>;
+constexpr std::nullopt_t kRefused = std::nullopt;
+
+// Money typed: no sign, two decimals, eight digits before the point.
+Outcomes Money(std::optional<double> empty = kRefused, std::optional<double> zero = 0) {
+    return {{{"1", 1},
+             {"0.01", 0.01},
+             {"15", 15},
+             {"", empty},
+             {"", empty},
+             {"99999999", 99'999'999},
+             {"0.00", zero},
+             {"12.34", 12.34},
+             {"1000", 1000},
+             {"12", 12}}};
+}
+// A discount rate: four decimals, at most 10.
+const Outcomes kRate = {{{"1", 1},
+                         {"0.01", 0.01},
+                         {"1", 1},
+                         {"", kRefused},
+                         {"", kRefused},
+                         {"9", 9},
+                         {"0.005", 0.005},
+                         {"1.345", 1.345},
+                         {"10", 10},
+                         {"1", 1}}};
+
+class NumberFields : public CashDeskWindowTest {
+protected:
+    void Start(int bill) {
+        Run([this, bill] { CheckOutTable(dm, bill, nullptr); });
+    }
+    // Into an emptied field: over a selected figure, what cannot be typed would leave that figure.
+    void TypeAfresh(const QString& field, const QString& text) {
+        Type(field, "");
+        if (!text.isEmpty()) Type(field, text);
+    }
+    // Types each mistype into the field and confirms with `confirm`. A refused one leaves the window open
+    // with `refusal`; after one that is taken, `check` looks at what it did and `again` opens the window
+    // anew.
+    void Feed(const QString& field, const Outcomes& outcomes, const QString& confirm, const QString& refusal,
+              const std::function<void(const Outcome&)>& check, const Action& again = {}) {
+        for (size_t i = 0; i < std::size(kTyped); ++i) {
+            const Outcome& outcome = outcomes[i];
+            SCOPED_TRACE((field + " typed as \"" + kTyped[i] + "\"").toStdString());
+            TypeAfresh(field, kTyped[i]);
+            EXPECT_EQ(Text(field), outcome.shown);
+            Click(confirm);
+            if (!outcome.stored) {
+                ExpectMessage(refusal);
+                continue;
+            }
+            check(outcome);
+            if (again) again();
+        }
+    }
+};
+ON_BOTH_ENGINES(NumberFields);
+
+TEST_P(NumberFields, WhatIsPaidIsMoneyAndNothingPaidLeavesTheDepositToCover) {
+    // 88 due, of which the deposit covers 80.
+    const auto lunch = [this] { Start(Lunch(table1, 80)); };
+    Outcomes paid = Money(kRefused, kRefused);
+    for (const int short_of_8 : {0, 1}) paid[short_of_8].stored = kRefused;
+    lunch();
+    Feed(
+        "edtzfjine", paid, "ok", "请填写正确的支付金额",
+        [&](const Outcome& outcome) {
+            EXPECT_THAT(Last("gscc"), HasFields(Row{{"xianjin", RoundTo(*outcome.stored + 80)},
+                                                    {"zljine", RoundTo(*outcome.stored - 8)}}));
+            EXPECT_EQ(Last("xs").Number("zfjine"), *outcome.stored);
+        },
+        lunch);
+}
+
+TEST_P(NumberFields, RebateInvoiceAndPointsAreMoneyThatMustBeFilledIn) {
+    const auto lunch = [this] {
+        Start(Lunch(table1));
+        Type("edtzfjine", "100");
+    };
+    lunch();
+    Feed(
+        "edtfaquan", Money(), "ok", kNumberRefusal,
+        [&](const Outcome& outcome) { EXPECT_EQ(Last("gscc").Number("fanquan"), *outcome.stored); }, lunch);
+    Feed(
+        "edtfapiao", Money(), "ok", kNumberRefusal,
+        [&](const Outcome& outcome) { EXPECT_EQ(Last("gscc").Number("fapiao"), *outcome.stored); }, lunch);
+
+    const auto find_member = [&] {
+        Type("edthymc", "8001");
+        Press(Qt::Key_Return);
+    };
+    const auto member_lunch = [&] {
+        lunch();
+        find_member();
+    };
+    find_member();
+    double points = 50;
+    Feed(
+        "edthyjifen", Money(), "现金结账", kNumberRefusal,
+        [&](const Outcome& outcome) {
+            EXPECT_EQ(Last("xs").Number("jifen"), *outcome.stored);
+            EXPECT_DOUBLE_EQ(Account(member)[2], RoundTo(points += *outcome.stored));
+        },
+        member_lunch);
+}
+
+TEST_P(NumberFields, ALineRateIsARateAndAnEmptyOneIsRefused) {
+    Start(Lunch(table1));
+    for (size_t i = 0; i < std::size(kTyped); ++i) {
+        SCOPED_TRACE(std::string("edtzhekou typed as \"") + kTyped[i] + "\"");
+        DoubleClickItem("grid", "拍黄瓜");
+        TypeAfresh("edtzhekou", kTyped[i]);
+        EXPECT_EQ(Text("edtzhekou"), kRate[i].shown);
+        Press(Qt::Key_Return);
+        if (!kRate[i].stored) {
+            ExpectMessage(kNumberRefusal);
+            continue;
+        }
+        EXPECT_EQ(Cells("jine")[1], FormatMoney(12 * *kRate[i].stored));
+    }
+}
+
+TEST_P(NumberFields, ABillDiscountOfNoNumberIsRefusedWhateverItsKind) {
+    WriteSettings(db, {{protection::kBillDiscount, kNo}});
+    const int bill = Lunch(table1);
+    const auto discount = [&](const char* kind, const Outcomes& outcomes) {
+        Start(bill);
+        Click("优惠");
+        Click(kind);
+        Feed(
+            "yh_jine", outcomes, "确定", "请输入正确的优惠金额",
+            [&](const Outcome& outcome) {
+                EXPECT_EQ(Text("lblysjine"), FormatMoney(*outcome.stored));
+                Click("cancel");
+            },
+            [&] {
+                Start(bill);
+                Click("优惠");
+                Click(kind);
+            });
+        Click("取消");
+        Click("cancel");
+    };
+    // What is left of 88; more than 88 off would leave less than nothing.
+    Outcomes by_amount = Money();
+    for (Outcome& outcome : by_amount) {
+        if (outcome.stored)
+            outcome.stored = *outcome.stored > 88 ? kRefused : std::optional(88 - *outcome.stored);
+    }
+    discount("按金额签单优惠", by_amount);
+    // Of 88, kept to whole yuan: a rate above 1 adds.
+    Outcomes by_rate = kRate;
+    for (Outcome& outcome : by_rate) {
+        if (outcome.stored) *outcome.stored = RoundTo(88 * *outcome.stored, 0);
+    }
+    discount("按折扣签单优惠", by_rate);
+    discount("直接输入最终金额", Money());
+    EXPECT_EQ(Count("gscc"), 0);
+}
+
+TEST_P(NumberFields, ASplitPaymentsCashIsMoneyAndMustCoverTheBill) {
+    const auto split = [this] {
+        Start(Lunch(table1));
+        Click("联合结账");
+        Click("用现金支付");
+    };
+    Outcomes cash = Money();
+    for (Outcome& outcome : cash) {
+        if (outcome.stored && *outcome.stored < 88) outcome.stored = kRefused;
+    }
+    split();
+    Feed(
+        "xianjin", cash, "确定", "请填写正确的支付金额",
+        [&](const Outcome& outcome) {
+            EXPECT_THAT(Last("gscc"),
+                        HasFields(Row{{"xianjin", *outcome.stored}, {"zljine", *outcome.stored - 88}}));
+        },
+        split);
+}
+
+TEST_P(NumberFields, AnExpenseIsMoneyAndNeverBecomesIncome) {
+    Open<Tgsqtzc_frm>(dm);
+    Choose("yg_id", "小王");
+    Type("srxm", "水费");
+    Feed("jine", Money(), "确定", "请添加公司收支金额", [&](const Outcome& outcome) {
+        Answer("是否打印单据", false);
+        ExpectMessage("添加成功");
+        EXPECT_EQ(Last("gsqtsz").Number("jine"), -*outcome.stored);
+    });
+    EXPECT_REFUSED(AddCashEntry(dm, {kOtherExpense, "", "水费", "-1", "", waiter, now}), kNumberRefusal);
+}
+
+TEST_P(NumberFields, AHandoverLeavesNoReserveBelowNothing) {
+    // 200 in the drawer, left by the last shift.
+    const auto reopen = [&] {
+        SaveHandover(dm, Shift::Load(dm), {chef, waiter, 0, 200});
+        Open<Tjjb_frm>(dm);
+        Choose("jiebr_id", "李师傅");
+        SetChecked("print", false);
+    };
+    reopen();
+    Outcomes handed = Money();
+    for (const int too_much : {5, 8}) handed[too_much].stored = kRefused;
+    Feed(
+        "jbjine", handed, "确定", kNumberRefusal,
+        [&](const Outcome& outcome) {
+            EXPECT_THAT(Last("jjb"), HasFields(Row{{"jbjine", *outcome.stored},
+                                                   {"yljine", RoundTo(200 - *outcome.stored)}}));
+        },
+        reopen);
+    TypeAfresh("jbjine", "1,000");
+    Screenshot();
+}
+
+}  // namespace
+}  // namespace mensaro

@@ -1,0 +1,191 @@
+// The usual mistypes, fed into every number a waiter or a cashier types at the tables.
+#include "front_desk.h"
+#include "tableservice/bills/ui/open_table_dialog.h"
+#include "tableservice/reservations/reservation.h"
+#include "tableservice/reservations/ui/reservation_pickers.h"
+#include "tableservice/tables/ui/table_list.h"
+
+namespace mensaro {
+namespace {
+
+// In this order in every table below.
+constexpr const char* kTyped[] = {"-1",          "-0.01", "1e5",    "abc",   "",
+                                  "99999999999", "0.005", "12.345", "1,000", "１２"};
+
+struct Outcome {
+    QString shown;                 // what the field holds once it is typed
+    std::optional<double> stored;  // nothing where it is refused
+};
+using Outcomes = std::array<Outcome, std::size(kTyped)>;
+constexpr std::nullopt_t kRefused = std::nullopt;
+
+// Guests: whole, at most three digits. A point may be typed but nothing after it; empty is 0 guests.
+const Outcomes kGuests = {{{"1", 1},
+                           {"0.", 0},
+                           {"15", 15},
+                           {"", 0},
+                           {"", 0},
+                           {"999", 999},
+                           {"0.", 0},
+                           {"12.", 12},
+                           {"100", 100},
+                           {"12", 12}}};
+// The same in a grid, where an emptied cell is refused.
+const Outcomes kGuestCells = {{{"1", 1},
+                               {"0.", 0},
+                               {"15", 15},
+                               {"", kRefused},
+                               {"", kRefused},
+                               {"999", 999},
+                               {"0.", 0},
+                               {"12.", 12},
+                               {"100", 100},
+                               {"12", 12}}};
+// Money, and a quantity, typed: no sign, two decimals, eight digits before the point.
+Outcomes Money(std::optional<double> empty, std::optional<double> zero) {
+    return {{{"1", 1},
+             {"0.01", 0.01},
+             {"15", 15},
+             {"", empty},
+             {"", empty},
+             {"99999999", 99'999'999},
+             {"0.00", zero},
+             {"12.34", 12.34},
+             {"1000", 1000},
+             {"12", 12}}};
+}
+// A room discount: four decimals, at most 10; empty is no discount.
+const Outcomes kRoomDiscount = {{{"1", 1},
+                                 {"0.01", 0.01},
+                                 {"1", 1},
+                                 {"", 1},
+                                 {"", 1},
+                                 {"9", 9},
+                                 {"0.005", 0.005},
+                                 {"1.345", 1.345},
+                                 {"10", 10},
+                                 {"1", 1}}};
+
+class NumberFields : public FrontDesk<ShopWindowTest> {
+protected:
+    // Into an emptied field: over a selected figure, what cannot be typed would leave that figure.
+    void TypeAfresh(const QString& field, const QString& text) {
+        Type(field, "");
+        if (!text.isEmpty()) Type(field, text);
+    }
+    // Types each mistype into the field, checks what it shows, and leaves the rest to `check`.
+    void Feed(const QString& field, const Outcomes& outcomes,
+              const std::function<void(const char* typed, const Outcome&)>& check) {
+        for (size_t i = 0; i < std::size(kTyped); ++i) {
+            SCOPED_TRACE((field + " typed as \"" + kTyped[i] + "\"").toStdString());
+            TypeAfresh(field, kTyped[i]);
+            EXPECT_EQ(Text(field), outcomes[i].shown);
+            check(kTyped[i], outcomes[i]);
+        }
+    }
+    // The same for a grid's cell, which starts each time from 7.
+    void FeedCell(const QString& grid, const QString& field, const Outcomes& outcomes) {
+        for (size_t i = 0; i < std::size(kTyped); ++i) {
+            SCOPED_TRACE((field + " typed as \"" + kTyped[i] + "\"").toStdString());
+            EditCell(grid, 0, field, "7");
+            ClickCell(grid, 0, field);
+            Press(Qt::Key_F2);
+            Press(Qt::Key_A, Qt::ControlModifier);
+            Press(Qt::Key_Delete);
+            TypeText(kTyped[i]);
+            EXPECT_EQ(qobject_cast<QLineEdit*>(Top()->focusWidget())->text(), outcomes[i].shown);
+            Press(Qt::Key_Return);
+            if (!outcomes[i].stored) ExpectMessage(kNumberRefusal);
+            EXPECT_EQ(Grid(grid).AllRows()[0].Number(field), outcomes[i].stored.value_or(7));
+        }
+    }
+};
+ON_BOTH_ENGINES(NumberFields);
+
+TEST_P(NumberFields, GuestsAtATableAreAWholeNumber) {
+    for (size_t i = 0; i < std::size(kTyped); ++i) {
+        SCOPED_TRACE(std::string("edtrs typed as \"") + kTyped[i] + "\"");
+        Run([&] { SeatGuests(dm, {GetTable(dm, table1)}, waiter, nullptr); });
+        TypeAfresh("edtrs", kTyped[i]);
+        EXPECT_EQ(Text("edtrs"), kGuests[i].shown);
+        Click("确定");
+        EXPECT_EQ(Last("xs").Int("rs"), *kGuests[i].stored);
+        EXPECT_EQ(db.Get("zy", table1).Int("rs"), *kGuests[i].stored);
+        db.Update("zy", table1, {{"zhuangtai", table_state::kFree}, {"zdh", 0}});
+    }
+}
+
+TEST_P(NumberFields, AnOrderedDishHasAQuantityAboveNothingAndAPriceOfMoney) {
+    const int bill = Seat(table1);
+    OpenMain();
+    Press(Qt::Key_F2);
+    const auto write = [&](const char* typed, const Outcome& outcome, const char* refusal) {
+        const int lines = Count("xsc");
+        Press(Qt::Key_Return);
+        if (!outcome.stored) {
+            ExpectMessage(refusal);
+            EXPECT_EQ(Count("xsc"), lines) << typed;
+        }
+        return Last("xsc");
+    };
+    ClickItem("dishes", "宫保鸡丁");
+    Type("danjia", "38");
+    Feed("shuliang", Money(kRefused, kRefused), [&](const char* typed, const Outcome& outcome) {
+        const Row line = write(typed, outcome, "请填写正确的数量");
+        if (!outcome.stored) return;
+        EXPECT_THAT(line, HasFields(Row{{"xs_id", bill}, {"shuliang", *outcome.stored}, {"danjia", 38}}));
+        EXPECT_DOUBLE_EQ(line.Number("jine"), *outcome.stored * 38);
+        ClickItem("dishes", "宫保鸡丁");
+    });
+    // Nothing typed as the price is the list price.
+    ClickItem("dishes", "宫保鸡丁");
+    Type("shuliang", "2");
+    Feed("danjia", Money(38, 0), [&](const char* typed, const Outcome& outcome) {
+        const Row line = write(typed, outcome, "请填写正确的单价");
+        EXPECT_THAT(line, HasFields(Row{{"shuliang", 2}, {"danjia", *outcome.stored}}));
+        EXPECT_DOUBLE_EQ(line.Number("jine"), *outcome.stored * 2);
+        ClickItem("dishes", "宫保鸡丁");
+        Type("shuliang", "2");
+    });
+}
+
+TEST_P(NumberFields, ATablesFeeAndMinimumAreMoneyAndItsDiscountARate) {
+    Open<Tzy_frm>(dm);
+    const auto save = [&](const QString& column) {
+        return [&, column](const char*, const Outcome& outcome) {
+            Click("确定");
+            EXPECT_DOUBLE_EQ(db.Get("zy", table1).Number(column), *outcome.stored);
+            DoubleClickItem("grid", "001");
+        };
+    };
+    DoubleClickItem("grid", "001");
+    Feed("danjia", Money(0, 0), save("danjia"));
+    Feed("zdxf", Money(0, 0), save("zdxf"));
+    Feed("edtzhekou", kRoomDiscount, save("zhekou"));
+    Screenshot();
+}
+
+TEST_P(NumberFields, AReservationsGuestsDepositsPricesAndQuantitiesAreCheckedInTheirCells) {
+    const QDateTime six(now.date(), QTime(18, 0));
+    Reservation draft = {
+        0, {{"xingming", "赵先生"}, {"shouji", "13900001111"}}, {six, six.addSecs(3600)}, {}, {}};
+    Open<Tkhyd_xztw_frm>(dm, draft);
+    DoubleClickItem("tables", "001");
+    FeedCell("tables_chosen", "rs", kGuestCells);
+    FeedCell("tables_chosen", "ydjine", Money(kRefused, 0));
+    Screenshot();
+    Click("确定");
+
+    Open<Tkhyd_xzsp_frm>(dm, draft);
+    DoubleClickItem("menu", "啤酒");
+    FeedCell("dishes_chosen", "danjia", Money(kRefused, 0));
+    FeedCell("dishes_chosen", "shuliang", Money(kRefused, kRefused));
+    Click("确定");
+
+    SaveReservation(dm, draft);
+    EXPECT_THAT(Last("khydtw"), HasFields(Row{{"rs", 12}, {"ydjine", 12}}));
+    EXPECT_THAT(Last("khydsp"), HasFields(Row{{"danjia", 12}, {"shuliang", 12}, {"jine", 144}}));
+}
+
+}  // namespace
+}  // namespace mensaro
