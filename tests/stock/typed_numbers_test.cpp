@@ -1,8 +1,11 @@
 // The figures a cashier mistypes, typed into the number fields of menu and stock: what each field keeps of
 // them, what is refused, and what reaches the books.
 #include "stock/documents/ui/document_editor.h"
+#include "stock/documents/ui/partner_list.h"
 #include "stock/goods/ui/correction_dialog.h"
+#include "stock/materials/ui/material_list.h"
 #include "stock/materials/ui/stocktaking_windows.h"
+#include "stock/menu/ui/dish_dialog.h"
 #include "stock/menu/ui/free_goods_window.h"
 #include "storeroom.h"
 
@@ -26,6 +29,20 @@ const Typed kPositiveQuantities[] = {
     {"", "", {}},
     {"99999999999", "99999999", 99'999'999},
     {"0.005", "0.00", {}},
+    {"12.345", "12.34", 12.34},
+    {"1,000", "1000", 1000},
+    {"１２", "12", 12},
+};
+
+// A price, a cost or a stock limit: not below 0.
+const Typed kUnsigned[] = {
+    {"-1", "1", 1},
+    {"-0.01", "0.01", 0.01},
+    {"1e5", "15", 15},
+    {"abc", "", {}},
+    {"", "", {}},
+    {"99999999999", "99999999", 99'999'999},
+    {"0.005", "0.00", 0},
     {"12.345", "12.34", 12.34},
     {"1,000", "1000", 1000},
     {"１２", "12", 12},
@@ -126,6 +143,101 @@ TEST_P(TypedStockNumbers, APurchasePriceMayBeNegativeButMustBeANumber) {
         EXPECT_THAT(Last("jh"), HasFields(Row{{"zjine", price}, {"yfjine", price}, {"qkjine", 0}}));
     }
     EXPECT_EQ(Count("jh"), 8);
+}
+
+// Each field of a dish or raw material: an emptied one is no longer saved as 0.
+TEST_P(TypedStockNumbers, PricesCostsAndLimitsOfDishesAndMaterialsAreSavedOnlyWhenTheyFit) {
+    int serial = 0;
+    const auto open_dish = [&] {
+        Open<Tsp_cz_frm>(dm, Row{{"spfl_id", 1}, {"spfl_mingcheng", "酒水"}}, Tsp_cz_frm::Mode::Edit);
+        Type("mingcheng", QString("果汁%1").arg(++serial));
+        Click("sfjkc");
+    };
+    const auto open_material = [&] {
+        Open<Tspycl_cz_frm>(dm, Row{{"yclfl_id", 1}, {"yclfl_mingcheng", "生鲜"}});
+        Type("zbianhao", QString("M%1").arg(++serial));
+        Type("mingcheng", QString("香料%1").arg(serial));
+    };
+    const struct {
+        const char* field;
+        std::function<void()> open;
+        const char* table;
+    } fields[] = {{"avgprice", open_dish, "sp"},    {"danjia", open_dish, "sp"},
+                  {"hyjia", open_dish, "sp"},       {"xiaxian", open_dish, "sp"},
+                  {"jinjia", open_material, "ycl"}, {"xiaxian", open_material, "ycl"}};
+    for (const auto& [field, open, table] : fields) {
+        for (const Typed& typed : kUnsigned) {
+            SCOPED_TRACE(QString("%1 %2 %3").arg(table, field, typed.typed).toStdString());
+            const int before = Count(table);
+            open();
+            TypeAfresh(field, typed.typed);
+            EXPECT_EQ(Text(field), typed.shown);
+            Click("确定");
+            if (!typed.number) {
+                ExpectMessage(kNumberRefusal);
+                Click("取消");
+                EXPECT_EQ(Count(table), before);
+                continue;
+            }
+            EXPECT_EQ(Count(table), before + 1);
+            EXPECT_EQ(Last(table).Number(field), *typed.number);
+        }
+    }
+}
+
+// What is paid on a purchase of 1 yuan may be below 0, and the debt follows.
+TEST_P(TypedStockNumbers, WhatIsPaidOnAPurchaseMustBeANumber) {
+    Open<Tjh_frm>(dm);
+    Click("choose_partner");
+    DoubleClickItem("grid", "顺发商行");
+    Choose("yg_id", "王芳");
+    for (const Typed& typed : kSignedPrices) {
+        SCOPED_TRACE(typed.typed);
+        const int before = Count("jh");
+        Click("增加商品");
+        ClickItem("offered", "青岛啤酒");
+        Type("danjia", "1");
+        Type("shuliang", "1");
+        Press(Qt::Key_F3);
+        Click("保存");
+        TypeAfresh("paid", typed.typed);
+        EXPECT_EQ(Text("paid"), typed.shown);
+        Click("确定");
+        if (!typed.number) {
+            ExpectMessage(kNumberRefusal);
+            EXPECT_EQ(Count("jh"), before);
+            Click("删除商品");
+            continue;
+        }
+        EXPECT_THAT(
+            Last("jh"),
+            HasFields(Row{{"yfjine", 1}, {"sfjine", *typed.number}, {"qkjine", RoundTo(1 - *typed.number)}}));
+    }
+}
+
+// A supplier is paid in money of two decimals, of either sign, up to what the document is still open for.
+TEST_P(TypedStockNumbers, ASupplierPaymentCellTakesMoneyOfTwoDecimals) {
+    Book(dm, GoodsPurchases().forth);  // 100 open
+    Open<Tghs_frm>(dm, ListUse::Edit);
+    Click("更多");
+    ChooseMenu("商品进货还款");
+    Choose("yg_id", "王芳");
+    for (const Typed& typed : kSignedPrices) {
+        SCOPED_TRACE(typed.typed);
+        EditCellAfresh("grid", 0, "hkjine", "0");
+        EditCellAfresh("grid", 0, "hkjine", typed.typed);
+        if (!typed.number) {
+            ExpectMessage(kNumberRefusal);
+            EXPECT_EQ(Cells("hkjine"), QStringList{"0.00"});
+        } else {
+            EXPECT_EQ(Cells("hkjine"), QStringList{FormatMoney(*typed.number)});
+        }
+    }
+    EditCellAfresh("grid", 0, "hkjine", "12.345");
+    Click("确定");
+    ExpectMessage("结账成功");
+    EXPECT_EQ(Last("jhhkz").Number("jine"), 12.34);
+    EXPECT_EQ(Last("jh").Number("curqkjine"), 87.66);
 }
 
 // The bar holds 3 beers at 2.00, the price group shown first: the count may be anything from 0 to 3.
