@@ -38,7 +38,10 @@ Tyg_cz_frm::Tyg_cz_frm(Tdm& dm, const Row& employee, Action on_added, QWidget* p
     Fields().Load(employee);
 
     const int id = employee.Optional("id").Int();
-    const auto save = [this, id] { SaveEmployee(dm_, id, Fields().Entered()); };
+    const auto save = [this, id] {
+        Fields().CheckNumbers();
+        SaveEmployee(dm_, id, Fields().Entered());
+    };
     MakePrimary(AddButton("确定", [this, save] {
         save();
         accept();
@@ -65,8 +68,7 @@ void Tyg_cz_frm::AddFields() {
     form.AddText("dianhua", "电    话：");
     form.AddText("dizhi", "地    址：");
     form.Add("入职日期：", NewDateEdit("jdrq", dm_.Today()));
-    NumberEdit* rate = form.AddNumber("ticheng", "提    成：");
-    FilterMoneyKey(rate);
+    NumberEdit* rate = form.AddNumber("ticheng", "提    成：", "0", NumberShape::Percent());
     form.AddUnit(rate, "%");
 }
 

@@ -94,11 +94,15 @@ PartnerDialog::PartnerDialog(Tdm& dm, PartnerKind kind, const Row& partner, cons
     form.AddText("lianxiren", "联系人：");
     form.AddText("dianhua", "电话：");
     form.AddText("dizhi", "地址：");
-    form.AddNumber("ysjine", "应收金额：");
-    form.AddNumber("yfjine", "应付金额：");
+    // What is owed either way, as documents and payments left it.
+    form.AddNumber("ysjine", "应收金额：", "0", NumberShape::SignedMoney());
+    form.AddNumber("yfjine", "应付金额：", "0", NumberShape::SignedMoney());
     form.AddMemo("bz", "备注：");
     form.Load(partner);
-    OnAccept([&dm, &form, kind, partner] { SavePartner(dm, kind, partner, form.Entered()); });
+    OnAccept([&dm, &form, kind, partner] {
+        form.CheckNumbers();
+        SavePartner(dm, kind, partner, form.Entered());
+    });
 }
 
 QString PartnerLabel(PartnerKind kind) {

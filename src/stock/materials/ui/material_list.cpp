@@ -53,10 +53,11 @@ Tspycl_cz_frm::Tspycl_cz_frm(Tdm& dm, const Row& material, QWidget* parent)
     auto* category = new ChosenEdit("spfl", "查找", [this, &dm] { return Tyclfl_list_frm(dm, this).Pick(); });
     form.Required(form.Add("分    类：", category));
     form.Add("进货价格：", NewUnsignedEdit("jinjia"));
-    form.Add("库存下限：", NewUnsignedEdit("xiaxian"));
+    form.Add("库存下限：", NewUnsignedEdit("xiaxian", "0", NumberShape::Quantity()));
     form.Load(material);
     category->Set(material.Optional("yclfl_id").Int(), material.Optional("yclfl_mingcheng").Text());
     OnAccept([&dm, &form, category, id = material.Optional("id").Int()] {
+        form.CheckNumbers();
         SaveMaterial(
             dm, id,
             form.Entered().With({{"yclfl_id", category->Id()}, {"yclfl_mingcheng", category->Text()}}));
