@@ -195,7 +195,7 @@ void PrintTakeawayKitchenTickets(Tdm& dm, std::optional<int> bill_id) {
             ClearDues(dm, claim.dues);
             ReleaseLines(dm, claim.lines, true);
         } catch (const Error& error) {
-            // Claimed it stays, and is not sent again.
+            // It stays claimed, and the cashier knows that it printed.
             failures << printer + "已经打印了 " + dishes_of(bill) + "，但没能记下（" + error.Text() + "）";
         }
     }
