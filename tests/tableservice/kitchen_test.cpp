@@ -210,6 +210,18 @@ TEST_P(Kitchen, AReprintLeavesAnotherTillsVisitAloneAndTakesOffWhatItPrinted) {
     EXPECT_EQ(other_till.printers.jobs.size(), 0);
 }
 
+TEST_P(Kitchen, ADatabaseErrorWhileMarkingSaysWhatPrintedAndReprintsNothing) {
+    PrintEverywhere();
+    const int line = Order(bill, cucumber);
+    till.FailAt("delete from xsc_dy", 1);
+    const QString failure = Thrown([&] { kitchen.Flush(); });
+    EXPECT_THAT(failure, AllOf(Has("传菜已经打印了 拍黄瓜，但没能记下"), Has("不要再打印到这台打印机")));
+    EXPECT_EQ(State(line), kitchen_due::kPrinting);  // in the hold list, for the cashier to decide
+    kitchen.Flush();                                 // as a click on the map does
+    EXPECT_EQ(PrintersUsed(), QStringList({"总单", "传菜", "凉菜"}));
+    EXPECT_TRUE(kitchen_due::InHand(PendingKitchenRows(dm, bill).value(0).isprint));
+}
+
 TEST_P(Kitchen, ReprintsAndPendingPrintsSkipReturnedLines) {
     dm.ini.Write("PrintMain", "isprint", 0);
     const Row line = db.Get("xsc", Order(bill, chicken, 1, "微辣"));

@@ -157,8 +157,9 @@ void PrintTakeawayKitchenTickets(Tdm& dm, std::optional<int> bill_id) {
         sql += " and xsc.xs_id = ?";
         values << *bill_id;
     }
-    values << kitchen_due::kListed;
-    const Rows owed = dm.db.OpenQuery(sql + " and xsc.isprint = ? order by xsc.id", values);
+    // A ticket that a till claimed and never finished is sent too: the cashier asks for it.
+    values << kitchen_due::kListed << kitchen_due::kPrinting;
+    const Rows owed = dm.db.OpenQuery(sql + " and xsc.isprint in (?, ?) order by xsc.id", values);
     if (owed.isEmpty()) return;
     const auto dishes_of = [&](int bill) {
         QStringList names;
@@ -185,11 +186,18 @@ void PrintTakeawayKitchenTickets(Tdm& dm, std::optional<int> bill_id) {
         if (claim.lines.isEmpty()) continue;  // another till prints it
         try {
             dm.Print(TakeawayKitchenTicket(dm, bill, NextDailyPrintNo(dm)), printer);
-            ClearDues(dm, claim.dues);
         } catch (const Error& error) {
             failures << printer + "没有收到：" + dishes_of(bill) + "（" + error.Text() + "）";
+            ReleaseLines(dm, claim.lines, true);
+            continue;
         }
-        ReleaseLines(dm, claim.lines, true);
+        try {
+            ClearDues(dm, claim.dues);
+            ReleaseLines(dm, claim.lines, true);
+        } catch (const Error& error) {
+            // It stays claimed, and the cashier knows that it printed.
+            failures << printer + "已经打印了 " + dishes_of(bill) + "，但没能记下（" + error.Text() + "）";
+        }
     }
     if (!failures.isEmpty()) {
         throw Error("后厨单打印失败\n" + failures.join('\n') + "\n后厨单已保留，请用“补打后厨单”再打印。");
