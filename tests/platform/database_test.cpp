@@ -72,6 +72,8 @@ TEST_P(Databases, ConditionsAreLiteralCaseBlindAndEndBeforeMidnight) {
     EXPECT_EQ(Dishes(Where().Contains({"mingcheng"}, "!").In("id", {1, 3})), QStringList{"可乐!"});
     EXPECT_EQ(Dishes(Where().Contains({"mingcheng"}, "乐")), QStringList{"可乐!"});
     EXPECT_EQ(Dishes(Where().Contains({"pinyin", "mingcheng"}, "1")), QStringList({"Cola 100%", "cola_1"}));
+    AddDish("冰\\1");
+    EXPECT_EQ(Dishes(Where().Contains({"mingcheng"}, "\\1")), QStringList{"冰\\1"});
     EXPECT_EQ(Dishes(Where().In("id", {})), QStringList());
 
     for (const char* time :

@@ -1,9 +1,8 @@
-// Long results repeat their names, units and times from row to row. Each distinct text of a column is made
-// once and shared by the rows that hold it, which saves both the time to make it and the memory to hold it.
+// Long results repeat their times, tables and names from one row to the next. Such a text is made once and
+// shared by the rows that hold it, which saves both the time to make it and the memory to hold it.
 #pragma once
 
-#include <QByteArray>
-#include <QHash>
+#include <QByteArrayView>
 
 #include <vector>
 
@@ -20,10 +19,8 @@ public:
 
 private:
     struct Column {
-        QHash<QByteArray, Value> seen;  // until it holds too many, for a column of texts that seldom repeat
-        QByteArray last_utf8;
-        Value last;
-        bool many = false;
+        QString text;
+        Value value;
     };
 
     std::vector<Column> columns_;

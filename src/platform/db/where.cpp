@@ -16,17 +16,20 @@ Where& Where::During(const QString& column, const DayRange& days) {
 
 Where& Where::Contains(const QStringList& columns, const QString& text) {
     if (text.isEmpty()) return *this;
-    const QString pattern =
-        "%" + QString(text).replace("!", "!!").replace("%", "!%").replace("_", "!_") + "%";
-    // A text without letters of either case (a phone, a card number, Chinese) is found without lowering every
-    // row's column first, which takes longer than the search.
+    // Lowering every row's column and reading an escape character take longer than the search itself, so a
+    // text that needs neither (a phone or card number, a Chinese name) goes without. PostgreSQL would read a
+    // backslash as an escape of its own.
     const bool has_case =
         std::ranges::any_of(text, [](QChar c) { return c.toLower() != c || c.toUpper() != c; });
+    const bool has_wildcards =
+        std::ranges::any_of(text, [](QChar c) { return QStringView(u"%_!\\").contains(c); });
+    const QString literal =
+        has_wildcards ? QString(text).replace("!", "!!").replace("%", "!%").replace("_", "!_") : text;
+    const QString test =
+        QString(has_case ? "lower(%1) like lower(?)" : "%1 like ?") + (has_wildcards ? " escape '!'" : "");
     QStringList tests;
-    for (const QString& column : columns)
-        tests << (has_case ? "lower(" + column + ") like lower(?) escape '!'"
-                           : column + " like ? escape '!'");
-    return Add(tests.join(" or "), Values(columns.size(), pattern));
+    for (const QString& column : columns) tests << test.arg(column);
+    return Add(tests.join(" or "), Values(columns.size(), "%" + literal + "%"));
 }
 
 Where& Where::In(const QString& column, const QList<int>& ids) {
