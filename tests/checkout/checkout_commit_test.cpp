@@ -177,6 +177,24 @@ TEST_P(Payments, TwoTillsChargeOnceAndNoDishGoesUnpaid) {
     commit(before_serving);
 }
 
+TEST_P(Payments, TheBackOfficeMayChangeTheMenuWhileABillIsOpenInTheCheckout) {
+    const int bill = Lunch(table1);
+    Order(bill, fish);
+    Checkout checkout = Checkout::OfTable(dm, bill);
+    checkout.LoadMember(dm, member);
+    Tdm& office = AddTill().dm;
+    office.db.Update("sp", chicken,
+                     {{"danjia", 40}, {"hyjia", 30}, {"zbianhao", "00099"}, {"spfl_id", cold}});
+    office.db.Update("yg", waiter, {{"ticheng", 20}});
+    office.db.Update("zy", table1, {{"zdxf", 500}});
+
+    // 2 x 32 x 0.9 + 12 x 0.9 + 88 x 0.9, as the window showed it
+    CommitCheckout(dm, checkout, PendingPayment::Cash(checkout, 150));
+    EXPECT_THAT(db.Get("xs", bill), HasFields(Row{{"djzt", 1}, {"xfjine", 176}, {"ssjine", 147.6}}));
+    EXPECT_THAT(All("xsc")[0], HasFields(Row{{"danjia", 32}, {"ydanjia", 38}}));
+    EXPECT_THAT(Last("gscc"), HasFields(Row{{"xianjin", 150}, {"zljine", 2.4}}));
+}
+
 TEST_P(Payments, AFailureAtAnyStepLeavesNothingBehind) {
     GiveRebates(dm);
     dm.ini.Write("SMSInfo", "xf", 1);

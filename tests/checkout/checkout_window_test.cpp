@@ -148,7 +148,9 @@ TEST_P(CheckoutWindow, FindsClearsAndChargesAMember) {
 TEST_P(CheckoutWindow, OpensTheDrawerReadsAMifareCardAndDesignsTheReceipt) {
     PseudoTerminal drawer;
     dm.ini.Write("ports", "LPT1", drawer.Device());
-    InsertMifareCard(dm, "0000000000008001");
+    PlayedCards& cards = InsertMifareCard(dm, "0000000000008001");
+    dm.ini.Write("IC_setting", "isIC", true);  // with no card in the SLE4442 reader
+    cards.failing = "chk_4442";
     Start(Lunch(table1));
     Press(Qt::Key_F11);
     EXPECT_EQ(drawer.Read(), QByteArray::fromHex("1B 70 00 3C FF"));

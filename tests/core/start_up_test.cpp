@@ -126,7 +126,7 @@ TEST_F(StartUp, AServerGetsItsDatabaseAndThePasswordStaysOutOfTheSettings) {
             ui.Type("conip", typed);
         }
         ui.Click("测试连接");
-        ui.ExpectMessage("连接失败\n" + fault);
+        ui.ExpectMessage("请填写正确的配置文件\n" + fault);
         EXPECT_FALSE(can_confirm());
     }
     ui.Screenshot();

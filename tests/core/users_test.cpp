@@ -4,6 +4,7 @@
 #include "core/ui/change_password_dialog.h"
 #include "core/ui/dealer_windows.h"
 #include "core/ui/password_prompt.h"
+#include "core/ui/shop_identity_dialog.h"
 #include "core/ui/upgrade_window.h"
 #include "core/ui/user_list.h"
 #include "platform/text/passwords.h"
@@ -143,6 +144,18 @@ TEST_F(CoreWindows, TheUpgradeWizardAddsWhatIsMissingAndImportsTheRights) {
     EXPECT_EQ(Count("mfzs"), 0);
     Click("关闭");
     EXPECT_EQ(TopName(), "");
+}
+
+TEST_F(CoreWindows, TheShopIdentityIsEnteredUnderItsOwnCaptions) {
+    Open<TCompany_frm>(dm);
+    EXPECT_THAT(Labels(), testing::IsSupersetOf({"联系地址：", "    简述：", "   电话："}));
+    Type("companyName", "好味居");
+    Type("cont", "川菜");
+    Type("tel", "0571-88880000");
+    Screenshot();
+    Click("确定");
+    EXPECT_THAT(Last("company"),
+                HasFields(Row{{"companyName", "好味居"}, {"cont", "川菜"}, {"tel", "0571-88880000"}}));
 }
 
 TEST_F(CoreWindows, TheAboutBoxOpensDespiteADamagedValue) {

@@ -111,7 +111,7 @@ Short rf_load_key_hex(Handle handle, Short, Short, const char* key) {
 
 Short rf_card(Handle handle, Short, std::uint32_t* serial) {
     *serial = 0xC0FFEE01;
-    return Result(__func__, handle);
+    return Result(__func__, handle, cards.mifare_card);
 }
 
 Short rf_authentication(Handle handle, Short, Short sector) {

@@ -18,6 +18,7 @@ struct PlayedCards {
     std::string ic_psc = "\x3A\x7C\x51";
     int ic_attempts = 3;
 
+    bool mifare_card = true;  // in the field of the contactless reader
     std::map<int, std::string> blocks;
     std::map<int, std::string>
         trailers;  // by block, in hexadecimal; a sector without one has the factory's key

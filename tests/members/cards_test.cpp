@@ -52,6 +52,30 @@ TEST_F(Cards, AnIcReadStopsAtItsFirstFailureAndClosesTheReader) {
     }
 }
 
+TEST_F(Cards, WithBothReadersOnTheMifareReaderIsTriedWhenNoIcCardIsFound) {
+    PlayedCards& cards = InsertMifareCard(dm, "0000000000000042");
+    dm.ini.Write(kIcSection, "isIC", true);
+    cards.failing = "chk_4442";
+    StartReading();
+    EXPECT_EQ(card->number, "0000000000000042");
+    EXPECT_EQ(card->width, 16);
+    EXPECT_THAT(cards.calls, testing::IsSupersetOf({"ic_exit", "rf_init", "rf_read"}));
+
+    cards.mifare_card = false;
+    StartReading();
+    ExpectMessage("卡类型不是SLE4442卡");
+    EXPECT_FALSE(card);
+    cards.mifare_card = true;
+
+    // Any other failure of the SLE4442 reader ends the read.
+    cards.failing = "csc_4442";
+    cards.calls.clear();
+    StartReading();
+    ExpectMessage("校验错误");
+    EXPECT_FALSE(card);
+    EXPECT_THAT(cards.calls, testing::Not(testing::Contains("rf_init")));
+}
+
 TEST_F(Cards, AMifareReadTellsNoCardFromAFailureAndKeepsANumberAlreadyRead) {
     PlayedCards& cards = InsertMifareCard(dm, "wrong sector");
     cards.blocks[8] = "0000000000000042";

@@ -49,12 +49,29 @@ TEST_P(Databases, EachRowOfAResultHasItsOwnTime) {
     EXPECT_EQ(stored, times);
 }
 
+TEST_P(Databases, ALongResultGivesEachRowItsOwnTexts) {
+    constexpr int kRows = 20'000;  // with more distinct names than are shared
+    const Value kUnits[] = {std::nullopt, "份", ""};
+    Rows dishes;
+    for (int i = 0; i < kRows; ++i) {
+        dishes << Row{{"mingcheng", QString("菜%1").arg(i / 2)},
+                      {"danwei", kUnits[i % 3]},
+                      {"pinyin", QString::number(i % 7)}};
+    }
+    db.InsertAll("sp", dishes);
+    const Rows stored = db.OpenQuery("select mingcheng, danwei, pinyin from sp order by id");
+    ASSERT_EQ(stored.size(), kRows);
+    for (int i = 0; i < kRows; ++i) ASSERT_EQ(stored[i], dishes[i]) << i;
+}
+
 TEST_P(Databases, ConditionsAreLiteralCaseBlindAndEndBeforeMidnight) {
     for (const char* name : {"Cola 100%", "cola_1", "可乐!"}) AddDish(name);
     EXPECT_EQ(Dishes(Where().Contains({"pinyin", "mingcheng"}, "COLA")).size(), 2);
     EXPECT_EQ(Dishes(Where().Contains({"mingcheng"}, "%")), QStringList{"Cola 100%"});
     EXPECT_EQ(Dishes(Where().Contains({"mingcheng"}, "a_")), QStringList{"cola_1"});
     EXPECT_EQ(Dishes(Where().Contains({"mingcheng"}, "!").In("id", {1, 3})), QStringList{"可乐!"});
+    EXPECT_EQ(Dishes(Where().Contains({"mingcheng"}, "乐")), QStringList{"可乐!"});
+    EXPECT_EQ(Dishes(Where().Contains({"pinyin", "mingcheng"}, "1")), QStringList({"Cola 100%", "cola_1"}));
     EXPECT_EQ(Dishes(Where().In("id", {})), QStringList());
 
     for (const char* time :

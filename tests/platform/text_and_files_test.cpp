@@ -112,6 +112,7 @@ TEST(Values, GiveWholeNumbersThatNeverWrap) {
 TEST(Texts, GiveTheirPinyinInitials) {
     EXPECT_EQ(ToPinyinInitials("宫保鸡丁（大）, Ａ套餐 No.1"), "gbjd(d)AtcNo.1");
     EXPECT_EQ(ToPinyinInitials("鹅肝、藕片"), "egop");
+    EXPECT_EQ(ToPinyinInitials("Ｂ套餐：长寿面（小）2份"), "Btccsm(x)2f");
 }
 
 TEST(Passwords, AreSaltedAndOlderPlainOnesStillPass) {

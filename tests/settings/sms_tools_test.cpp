@@ -50,7 +50,12 @@ private:
         Say(verdicts.isEmpty() ? kAccepted : verdicts.takeFirst());
     }
 
-    void Say(const QByteArray& reply) { held_ ? void(outbox_ << reply) : Write(reply); }
+    // A reply cut by "|" comes in pieces, as a port may hand it over.
+    void Say(const QByteArray& reply) {
+        if (!held_ && !reply.contains('|')) return Write(reply);
+        outbox_ << reply.split('|');
+        if (!held_) CatchUp();
+    }
 
     // The replies held back come one after the other, as the modem gets through its commands.
     void CatchUp() {
@@ -144,6 +149,19 @@ TEST_F(Modem, WhatTheWindowDoesNotShowStaysOnTheSim) {
     comm.ReadStoredMessages();
     EXPECT_EQ(events, QStringList({"你好", "你好"}));
     EXPECT_EQ(device.heard, QList<QByteArray>({"AT+CMGL=0", "AT+CMGD=1", "AT+CMGD=4", "AT+CMGD=5"}));
+}
+
+TEST_F(Modem, LinesThatComeUnaskedInTheMiddleOfAReplyAreTakenForWhatTheyAre) {
+    device.verdicts = {
+        "\r\n+CM|GS: 7\r\n\r\n+CMTI: \"SM\",3\r|\n\r\n+CDS: 26\r\n"
+        "0006070D91683118325476F86230812103002362308121530023|00\r\n\r\nO|K\r\n"};
+    device.replies["AT+CMGR=3"] = "\r\n+CMGR: 0,,24\r\n" + kGreeting + "\r\n\r\nOK\r\n";
+    device.heard.clear();
+    EXPECT_EQ(comm.SendSms("13812345678", "你好"), "1");
+    for (int round = 0; round < 40 && !device.heard.contains("AT+CMGD=3"); ++round)
+        comm.WaitForFlag(50, false);
+    EXPECT_EQ(events, QStringList({"13812345678/", "你好"}));
+    EXPECT_EQ(device.heard.mid(2), QList<QByteArray>({"AT+CMGR=3", "AT+CMGD=3"}));
 }
 
 TEST_F(Modem, ALongTextStopsAtAPartThatFailsAndSaysWhoGotWhichParts) {

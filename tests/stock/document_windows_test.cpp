@@ -1,3 +1,5 @@
+#include <QMessageBox>
+
 #include "stock/documents/ui/document_editor.h"
 #include "stock/documents/ui/document_list.h"
 #include "stock/documents/ui/partner_list.h"
@@ -188,6 +190,27 @@ TEST_F(DocumentWindows, SuppliersAndCustomersAreKept) {
     Click("确定");
     Screenshot();
     EXPECT_EQ(Cells("ysjine"), QStringList{"12.50"});
+}
+
+TEST_F(DocumentWindows, TheCustomerPickerOfASaleAsksAndGivesUpAsItShould) {
+    Open<Tkhxs_frm>(dm);
+    EXPECT_THAT(Labels(), testing::Contains(Has("客  户：")));
+    Click("choose_partner");
+    Click("删除");
+    EXPECT_EQ(qobject_cast<QMessageBox*>(Top())->text(), "是否删除\n");
+    Answer("是否删除", true);
+    EXPECT_TRUE(Grid().IsEmpty());
+    DoubleClickAt(Grid().View()->viewport(), {40, 40});
+    EXPECT_EQ(TopName(), "khxs_frm");
+    EXPECT_EQ(Text("edtghs"), "");
+
+    Click("choose_partner");
+    Click("新增");
+    EXPECT_THAT(Labels(), testing::Contains(Has("客  户：")));
+    Type("mingcheng", "王记面馆");
+    Click("确定");
+    DoubleClickItem("grid", "王记面馆");
+    EXPECT_EQ(Text("edtghs"), "王记面馆");
 }
 
 TEST_F(DocumentWindows, APaymentIsEnteredLoggedAndDeleted) {

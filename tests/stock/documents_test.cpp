@@ -38,10 +38,11 @@ TEST_P(StockDocuments, EveryKindMovesStockAndBalancesAndDeletingTakesAllBack) {
     const Rows before = Books();
     for (const auto& [kind, number, stock, debt, overpayment] : cases) {
         SCOPED_TRACE(number);
+        // The line takes 2.35, and so does its amount: 25 × 2.35 = 58.75, of which 58 is due.
         const int owing = Book(dm, kind, 2.3456, 58, 49.9);
         EXPECT_THAT(Last(kind.table),
                     HasFields(Row{
-                        {"zbianhao", number}, {kind.ware.total, 58.64}, {"yhjine", 0.64}, {"qkjine", 8.1}}));
+                        {"zbianhao", number}, {kind.ware.total, 58.75}, {"yhjine", 0.75}, {"qkjine", 8.1}}));
         const int overpaid = Book(dm, kind, 2.3456, 58, 63.2);
         EXPECT_EQ(OnHand(kind), stock);
         EXPECT_THAT(Last(PartnerTable(kind.partner)), HasFields(Row{{debt, 8.1}, {overpayment, 5.2}}));

@@ -125,8 +125,9 @@ TEST_F(MaterialWindows, TheRecipeFollowsTheCurrentDish) {
     ExpectMessage("不能添加重复的商品");
     Click("修改数量");
     Type("edtshuliang", "0.0004");
+    EXPECT_EQ(Text("edtshuliang"), "0.000");  // a recipe takes three decimals
     Refused("确定", "请填写大于零的数量");
-    Type("edtshuliang", "0.1506");
+    Type("edtshuliang", "0.151");
     Screenshot();
     Press(Qt::Key_Return);
     Screenshot();

@@ -261,6 +261,23 @@ TEST_F(MenuWindows, ADishIsAddedFoundChangedAndDeleted) {
     }
 }
 
+TEST_F(MenuWindows, LeavingTheSalePriceFillsAMemberPriceOfNothing) {
+    Open<Tsp_cz_frm>(dm, Row{}, Tsp_cz_frm::Mode::Edit);
+    Type("danjia", "28");
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Text("hyjia"), "28");
+    for (const char* member_price : {"0", ""}) {
+        Type("hyjia", member_price);
+        Click("danjia");
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(Text("hyjia"), "28") << member_price;
+    }
+    Type("hyjia", "25");
+    Click("danjia");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Text("hyjia"), "25");
+}
+
 TEST_F(MenuWindows, QuickAddingGoesOnInTheSameCategory) {
     CategoryTree tree("tree");
     ShowCategories(dm, DishListCategories(), &tree)->SelectId(kDrinks);

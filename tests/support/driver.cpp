@@ -10,6 +10,7 @@
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 #include "platform/ui/fields.h"
 
@@ -313,6 +314,16 @@ QString Driver::Text(const QString& name) const {
     if (const auto* combo = qobject_cast<const QComboBox*>(&widget)) return combo->currentText();
     const QVariant text = widget.property("text");
     return text.isValid() ? text.toString() : widget.property("plainText").toString();
+}
+
+QStringList Driver::Labels() const {
+    QStringList texts;
+    for (const QLabel* label : Front()->findChildren<QLabel*>()) {
+        QString text = label->text();
+        if (Qt::mightBeRichText(text)) text = QTextDocumentFragment::fromHtml(text).toPlainText();
+        texts << text.replace(QChar::Nbsp, ' ');
+    }
+    return texts;
 }
 
 QStringList Driver::Cells(const QString& field, const QString& grid) const {

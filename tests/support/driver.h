@@ -83,6 +83,8 @@ public:
     // Whether the window on top shows such a control.
     bool Shows(const QString& name) const;
     QString Text(const QString& name) const;
+    // The texts of the window's labels as they read, with their blanks.
+    QStringList Labels() const;
     DataGrid& Grid(const QString& name = "grid") const { return Find<DataGrid>(name); }
     // A column's cells as they are shown.
     QStringList Cells(const QString& field, const QString& grid = "grid") const;

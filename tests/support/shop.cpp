@@ -67,7 +67,7 @@ void TestPrinters::Job::Screenshot() const {
 
 void TestPrinters::Print(const Printout& printout, const QString& printer) {
     if (broken.contains(printer)) throw Error("找不到打印机：" + printer);
-    jobs << Job{printer, printout.name, printout.copies, PrintToPdf(printout)};
+    jobs << Job{printer, printout.name, printout.copies, PrintToPdf(printout), printout.html};
 }
 
 Till::Till(const DatabaseAddress& address, const QDateTime& clock)

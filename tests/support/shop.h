@@ -38,6 +38,7 @@ public:
         QString name;  // of the template
         int copies;
         QString file;
+        QString html;  // as filled in, before it became the PDF
 
         QString Text() const { return PdfText(file); }
         // Saves the first page as build/screenshots/<name>.png.

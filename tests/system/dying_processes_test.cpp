@@ -1,11 +1,14 @@
-// Tills as processes of their own, which are killed or trade side by side, and a server that stops.
+// Tills as processes of their own, which are killed or trade side by side, and a server that stops or
+// freezes.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <iostream>
 
+#include "support/restaurant.h"
 #include "support/shop.h"
 #include "system/books.h"
 #include "system/trader.h"
@@ -16,7 +19,9 @@ namespace {
 using testing::IsEmpty;
 
 constexpr char kOrders[] = "MENSARO_TILL_ORDERS";
+constexpr char kKitchenOrders[] = "MENSARO_TILL_KITCHEN";
 constexpr int kPatienceMs = 120'000;
+constexpr char kLost[] = "与数据库服务器的连接已经断开";
 
 // How many rows have ever been written for lines, payments, members' money and lots.
 int RowsWritten(Database& db) {
@@ -27,10 +32,13 @@ int RowsWritten(Database& db) {
 // after each deal that went through.
 class TillProcess : public QProcess {
 public:
-    TillProcess(const DatabaseAddress& shop, int seed, int deals) {
+    TillProcess(const DatabaseAddress& shop, int seed, int deals)
+        : TillProcess(kOrders, QString("%1\n%2\n%3\n%4").arg(seed).arg(deals).arg(shop.port).arg(shop.name)) {
+    }
+
+    TillProcess(const char* variable, const QString& orders) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(kOrders,
-                           QString("%1\n%2\n%3\n%4").arg(seed).arg(deals).arg(shop.port).arg(shop.name));
+        environment.insert(variable, orders);
         environment.insert("TMPDIR", litter_.path());
         environment.remove("GTEST_OUTPUT");
         setProcessEnvironment(environment);
@@ -64,7 +72,9 @@ public:
     QByteArrayList Reports() { return readAll().trimmed().split('\n'); }
 
 private:
-    QTemporaryDir litter_;  // what a killed process leaves behind
+    // What a killed process leaves behind. Its name is plain ASCII: the program's own name, once set, is not,
+    // and a till without a UTF-8 locale would read it wrongly.
+    QTemporaryDir litter_{QDir::tempPath() + "/mensaro-till-XXXXXX"};
 };
 
 // In a TillProcess this takes the place of the tests.
@@ -95,6 +105,138 @@ class TillMain : public testing::Environment {
 };
 
 [[maybe_unused]] const auto* const kTillMain = testing::AddGlobalTestEnvironment(new TillMain);
+
+// Every kitchen ticket on a printer of its own, and a second printer on the hot dishes.
+void PrintEverywhere(Tdm& till) {
+    Txtsz1& settings = till.Settings1;
+    settings.QuanBuDaYin = settings.DaYinChuanCai = settings.FenChuDaYin = true;
+    settings.QuanBuDaYinJi = "总单";
+    settings.ChuanCaiDaYinJi = "传菜";
+}
+
+const QStringList kDishes = {"宫保鸡丁", "拍黄瓜", "双人套餐"};
+
+// Reports each ticket as "printed <printer> <dishes>", and hangs at the ticket `hang_at` (from 1), as a
+// printer whose driver never returns.
+class HangingPrinters : public Printers {
+public:
+    explicit HangingPrinters(int hang_at) : hang_at_(hang_at) {}
+
+    QStringList Names() const override { return {}; }
+    void Print(const Printout& printout, const QString& printer) override {
+        if (++printed_ == hang_at_) {
+            std::cout << "hanging" << std::endl;
+            std::cin.get();
+            std::_Exit(EXIT_FAILURE);
+        }
+        QStringList dishes;
+        for (const QString& dish : kDishes) {
+            if (printout.html.contains(dish)) dishes << dish;
+        }
+        std::cout << "printed " << printer.toStdString() << ' ' << dishes.join(',').toStdString()
+                  << std::endl;
+    }
+
+private:
+    const int hang_at_;
+    int printed_ = 0;
+};
+
+// In a TillProcess with kitchen orders: a till that orders three dishes onto a bill and dies, while its
+// ordering visit is open (hang_at 0), or at the flush, before its first ticket or after it.
+class KitchenTillMain : public testing::Environment {
+    void SetUp() override {
+        if (!qEnvironmentVariableIsSet(kKitchenOrders)) return;
+        const QString fault = Thrown([] { Order(qEnvironmentVariable(kKitchenOrders).split('\n')); });
+        std::cerr << fault.toStdString() << std::endl;
+        std::_Exit(EXIT_FAILURE);
+    }
+
+    [[noreturn]] static void Order(const QStringList& orders) {
+        const bool sqlite = QDir::isAbsolutePath(orders[1]);
+        QDateTime now = ParseDateTime(u"2026-03-18 12:30:00");
+        Till till({sqlite ? Engine::Sqlite : Engine::Postgres, orders[1], "127.0.0.1", orders[0].toInt(),
+                   "mensaro", "mensaro"},
+                  now);
+        if (sqlite) till.dm.db.Open(till.dm.db.Address());
+        PrintEverywhere(till.dm);
+        const int hang_at = orders[2].toInt();
+        till.dm.devices.printers = std::make_shared<HangingPrinters>(hang_at);
+        KitchenQueue queue(till.dm);
+        const QStringList line = orders[3].split(' ');  // bill, warehouse, dishes
+        for (const QString& dish : line.mid(2)) {
+            OrderDish(
+                till.dm, queue,
+                {.xs_id = line[0].toInt(), .sp_id = dish.toInt(), .shuliang = 1, .ck_id = line[1].toInt()});
+        }
+        if (hang_at == 0) {
+            std::cout << "hanging" << std::endl;
+            std::cin.get();
+        } else {
+            queue.Flush();
+        }
+        std::_Exit(EXIT_FAILURE);
+    }
+};
+
+[[maybe_unused]] const auto* const kKitchenTillMain = testing::AddGlobalTestEnvironment(new KitchenTillMain);
+
+class KilledTill : public testing::TestWithParam<Engine> {};
+INSTANTIATE_TEST_SUITE_P(, KilledTill, testing::Values(Engine::Sqlite, Engine::Postgres),
+                         testing::PrintToStringParamName());
+
+TEST_P(KilledTill, LeavesExactlyItsUnprintedDishesPendingAndEachPrinterGetsThemOnce) {
+    // While its ordering visit is open, at the flush before its first ticket, and after that ticket.
+    for (const int hang_at : {0, 1, 2}) {
+        SCOPED_TRACE(hang_at);
+        Shop shop(GetParam());
+        Restaurant restaurant(shop.dm);
+        PrintEverywhere(shop.dm);
+        shop.db.Update("spfl", restaurant.hot, {{"dyj2", "蒸箱"}});
+        const int bill = restaurant.Seat(restaurant.table1);
+        const QString line = QString("%1 %2 %3 %4 %5")
+                                 .arg(bill)
+                                 .arg(restaurant.warehouse)
+                                 .arg(restaurant.chicken)
+                                 .arg(restaurant.cucumber)
+                                 .arg(restaurant.set_meal);
+        const DatabaseAddress address = shop.db.Address();
+        if (GetParam() == Engine::Sqlite) shop.db.Close();
+        TillProcess till(
+            kKitchenOrders,
+            QString("%1\n%2\n%3\n%4").arg(address.port).arg(address.name).arg(hang_at).arg(line));
+        QMap<QString, QMap<QString, int>> printed;  // dish, printer, tickets
+        for (;;) {
+            till.AwaitLine();
+            const QStringList report = QString(till.readLine()).trimmed().split(' ');
+            if (report[0] == "hanging") break;
+            for (const QString& dish : report.value(2).split(',', Qt::SkipEmptyParts))
+                ++printed[dish][report[1]];
+        }
+        till.Kill();
+        if (GetParam() == Engine::Sqlite) shop.db.Open(address);
+
+        // The restarted till: the table shows as not printed, and the dishes wait in the hold list.
+        EXPECT_EQ(LoadTables(shop.dm, {}, MapMode::Unprinted).size(), 1);
+        const KitchenRows pending = PendingKitchenRows(shop.dm, bill);
+        ASSERT_EQ(pending.size(), 3);
+        for (const KitchenRow& row : pending) EXPECT_TRUE(kitchen_due::InHand(row.isprint));
+        restaurant.kitchen.Append(pending);  // the cashier has moved them to the print list
+        restaurant.kitchen.Flush();
+        for (const TestPrinters::Job& job : shop.printers.jobs) {
+            const QString text = job.Text();
+            for (const QString& dish : kDishes) {
+                if (text.contains(dish)) ++printed[dish][job.printer];
+            }
+        }
+        using Once = QMap<QString, int>;
+        EXPECT_EQ(printed["宫保鸡丁"], (Once{{"总单", 1}, {"传菜", 1}, {"热菜", 1}, {"蒸箱", 1}}));
+        EXPECT_EQ(printed["拍黄瓜"], (Once{{"总单", 1}, {"传菜", 1}, {"凉菜", 1}}));
+        EXPECT_EQ(printed["双人套餐"], (Once{{"总单", 1}, {"传菜", 1}}));
+        EXPECT_EQ(shop.Count("xsc", "isprint <> 0") + shop.Count("xsc_dy"), 0);
+        EXPECT_EQ(LoadTables(shop.dm, {}, MapMode::Unprinted).size(), 0);
+    }
+}
 
 TEST(NothingIsLost, WhenATillIsKilledAtRandomMoments) {
     constexpr int kLongestLifeMicroseconds = 60'000;
@@ -181,7 +323,6 @@ private:
 TEST(NothingIsLost, WhenTheServerStopsInMidService) {
     constexpr int kLongestWaitMs = 10'000;
     constexpr int kMostStatements = 1000;
-    constexpr char kLost[] = "与数据库服务器的连接已经断开";
     OwnServer server;
     QDateTime now = ParseDateTime(u"2026-03-18 12:30:00");
     Till till(server.address, now);
@@ -219,6 +360,78 @@ TEST(NothingIsLost, WhenTheServerStopsInMidService) {
         EXPECT_GE(RowsWritten(db), reported);
         ASSERT_THAT(CheckBooks(db), IsEmpty());
     }
+}
+
+// A server whose machine still acknowledges every packet but whose processes no longer run: the backend of
+// the till's connection alone, or with the postmaster, which then takes no new connection either.
+TEST(NothingIsLost, WhenTheServerFreezesInMidService) {
+    constexpr int kDeadlineMs = 2000;
+    constexpr int kSlackMs = 3000;
+    constexpr int kLongestConnectMs = 15'000;
+    constexpr int kMostStatements = 1000;
+    constexpr int kDealsWhilePostmasterFreezes = 20;
+    qputenv("MENSARO_STATEMENT_DEADLINE_MS", QByteArray::number(kDeadlineMs));
+    const auto restore = qScopeGuard([] { qunsetenv("MENSARO_STATEMENT_DEADLINE_MS"); });
+    OwnServer server;
+    QDateTime now = ParseDateTime(u"2026-03-18 12:30:00");
+    Till till(server.address, now);
+    Database& db = till.dm.db;
+    Trader::FurnishShop(till.dm);
+    Trader trader(till.dm, now, RunSeed());
+
+    // The statement that waits for the frozen backend, and whether the postmaster freezes with it.
+    const std::pair<QString, bool> freezes[] = {
+        {"commit", false}, {"insert into xsc", true}, {"begin", false}, {"select", true}};
+    for (const auto& [statement, postmaster_too] : freezes) {
+        SCOPED_TRACE(statement.toStdString() + (postmaster_too ? ", postmaster too" : ""));
+        const QByteArray backend = db.Scalar("select pg_backend_pid()").Text().toUtf8();
+        QElapsedTimer frozen;
+        db.Observe([&, skip = trader.Between(1, kMostStatements)](const QString& sql) mutable {
+            if (--skip > 0 || frozen.isValid() || !sql.contains(statement)) return;
+            if (postmaster_too) server.Tell("freeze");
+            server.Tell("freeze " + backend);
+            frozen.start();
+        });
+        int reported = 0;
+        const auto trade_on = [&] {
+            for (;;) {
+                trader.Trade();
+                reported = RowsWritten(db);
+            }
+        };
+        EXPECT_REFUSED(trade_on(), kLost);
+        ASSERT_TRUE(frozen.isValid());
+        EXPECT_GE(frozen.elapsed(), kDeadlineMs);
+        EXPECT_LT(frozen.elapsed(), kDeadlineMs + kSlackMs);
+        QElapsedTimer after;
+        after.start();
+        EXPECT_REFUSED(trader.Trade(), kLost);
+        EXPECT_REFUSED(Transaction(db).Commit(), kLost);
+        EXPECT_LT(after.elapsed(), kSlackMs) << "a lost connection is not waited for again";
+        db.Observe({});
+
+        if (postmaster_too) {
+            QElapsedTimer connecting;
+            connecting.start();
+            EXPECT_THROW(db.Open(server.address), DatabaseError);
+            EXPECT_LT(connecting.elapsed(), kLongestConnectMs);
+            server.Tell("thaw");
+        }
+        server.Tell("thaw " + backend);
+        db.Open(server.address);
+        EXPECT_GE(RowsWritten(db), reported);
+        ASSERT_THAT(CheckBooks(db), IsEmpty());
+    }
+
+    // A frozen postmaster alone leaves the till's connection as it was, and makes a new one give up.
+    server.Tell("freeze");
+    EXPECT_NO_THROW(for (int deal = 0; deal < kDealsWhilePostmasterFreezes; ++deal) trader.Trade());
+    QElapsedTimer connecting;
+    connecting.start();
+    EXPECT_THROW(Database{server.address}, DatabaseError);
+    EXPECT_LT(connecting.elapsed(), kLongestConnectMs);
+    server.Tell("thaw");
+    EXPECT_THAT(CheckBooks(db), IsEmpty());
 }
 
 }  // namespace

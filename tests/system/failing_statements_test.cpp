@@ -117,6 +117,7 @@ TEST_P(NothingLost, WhenEachStatementOfEachDealFailsInTurn) {
         ASSERT_FALSE(HasFailure());
     }
     EXPECT_THAT(CheckBooks(db), IsEmpty());
+    EXPECT_THAT(CheckKitchenTickets(dm, true), IsEmpty());
     RecordProperty("failures", saboteur.Failures());
 }
 
@@ -129,6 +130,7 @@ TEST_P(NothingLost, InALongDayOfRandomTrade) {
             ASSERT_THAT(CheckBooks(db), IsEmpty()) << "after deal " << deal;
         }
     }
+    EXPECT_THAT(CheckKitchenTickets(dm), IsEmpty());
 }
 
 TEST_P(NothingLost, WouldEscapeTheAudit) {

@@ -4,6 +4,7 @@
 
 #include "members/accounts/card_kinds.h"
 #include "members/accounts/new_members.h"
+#include "platform/files/files.h"
 #include "support/restaurant.h"
 
 namespace mensaro {
@@ -13,7 +14,7 @@ constexpr int kRowsInView = 12;
 constexpr int kLongestPauseSeconds = 90;
 
 const QList<DealKind>& DealKinds() {
-    static const QList<DealKind> kinds = TableDeals() + MoneyDeals() + StockDeals();
+    static const QList<DealKind> kinds = TableDeals() + KitchenDeals() + MoneyDeals() + StockDeals();
     return kinds;
 }
 
@@ -33,6 +34,7 @@ void Trader::FurnishShop(Tdm& dm) {
     shop.AddLot(shop.beer, 60, 4.5);
     shop.AddLot(shop.AddDish("散装黄酒", shop.drinks, 17.8, {{"sfjkc", 1}}), 40, 6.35);
     dm.db.Update("spfl", shop.cold, {{"zk", 0.85}});
+    dm.db.Update("spfl", shop.hot, {{"dyj2", "蒸箱"}});
     dm.db.Insert("mfzs", {{"sp_id", shop.beer}, {"shuliang", 1}, {"leixing", kPerTable}});
     dm.db.Insert("ck", {{"mingcheng", "吧台"}});
     for (const char* name : {"甲", "乙"}) {
@@ -66,6 +68,16 @@ bool Trader::IsRefusal(const Error& error) {
 Trader::Trader(Tdm& till, QDateTime& clock, int seed) : dm(till), kitchen(till), clock_(clock), dice_(seed) {
     dm.ini.Write("sjsz", {{"hyfankuan", 1}, {"duoshaoyuan", 50}, {"fanduoshao", 5}});
     dm.ini.Write("PrintMain", "isprint", 0);  // the lines wait, and so can still be modified
+    Txtsz1& settings = dm.Settings1;
+    settings.QuanBuDaYin = settings.DaYinChuanCai = settings.FenChuDaYin = true;
+    settings.QuanBuDaYinJi = "总单";
+    settings.ChuanCaiDaYinJi = "传菜";
+    // Each kitchen ticket names its lines, so that the audit can count them.
+    const QString ticket = dm.TemplatePath("后厨打印");
+    WriteFile(ticket,
+              QString::fromUtf8(ReadFile(ticket))
+                  .replace(R"([frxdbsethcdy."bz"])", R"([frxdbsethcdy."bz"]‹[frxdbsethcdy."xsc_id"]›)")
+                  .toUtf8());
 }
 
 Deal Trader::NextDeal() {
@@ -103,6 +115,40 @@ Rows Trader::Several(int count, const QString& table, const QString& condition) 
     Rows chosen;
     while (chosen.size() < count) chosen << rows.takeAt(dice_.bounded(rows.size()));
     return chosen;
+}
+
+QStringList CheckKitchenTickets(Tdm& dm, bool claimed_in_doubt) {
+    static const QRegularExpression kLineMark("‹(\\d+)›");
+    const auto* printers = dynamic_cast<const TestPrinters*>(dm.devices.printers.get());
+    QHash<std::pair<int, QString>, int> printed;
+    for (const TestPrinters::Job& job : printers->jobs) {
+        if (job.name != "后厨打印") continue;
+        QSet<int> lines;
+        for (const QRegularExpressionMatch& mark : kLineMark.globalMatch(job.html))
+            lines << mark.captured(1).toInt();
+        for (const int line : lines) ++printed[{line, job.printer}];
+    }
+    QStringList breaches;
+    for (const Row& line : dm.db.OpenQuery(
+             "select xsc.id, xsc.isprint from xsc join xs on xs.id = xsc.xs_id where xs.djzt = 0 and "
+             "coalesce(xs.gscc_id, 0) = 0 and xsc.sp_id > 0 and coalesce(xsc.qtzt, '') <> ? order by xsc.id",
+             {line_mark::kReturned})) {
+        const int state = line.Int("isprint");
+        if (claimed_in_doubt && state == kitchen_due::kPrinting) continue;
+        const Dues owed = DuesOf(dm, {line.Id()});
+        for (const Due& due : TicketsOf(dm, {line.Id()})) {
+            const QString printer = PrinterOf(dm, due);
+            const int tickets = printed.value({line.Id(), printer}) +
+                                (state == kitchen_due::kEverything || owed.contains(due) ? 1 : 0);
+            if (tickets != 1) {
+                breaches << QString("line %1 on %2: %3 tickets printed or owed")
+                                .arg(line.Id())
+                                .arg(printer)
+                                .arg(tickets);
+            }
+        }
+    }
+    return breaches;
 }
 
 }  // namespace mensaro

@@ -63,6 +63,7 @@ struct DealKind {
 };
 
 QList<DealKind> TableDeals();
+QList<DealKind> KitchenDeals();
 QList<DealKind> MoneyDeals();
 QList<DealKind> StockDeals();
 
@@ -73,5 +74,11 @@ DealBooking Calling(auto rule, Tdm& dm, auto... arguments) {
         return QStringList();
     };
 }
+
+// For every dish of an open bill and each printer that it has a ticket for, the tickets printed plus the
+// tickets still owed come to one. A bill paid before, and reversed since, has had what it owed cleared by its
+// payment. A write that failed after a ticket printed leaves its line claimed: in doubt, and skipped where
+// `claimed_in_doubt`.
+QStringList CheckKitchenTickets(Tdm& dm, bool claimed_in_doubt = false);
 
 }  // namespace mensaro

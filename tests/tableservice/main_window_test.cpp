@@ -70,11 +70,15 @@ TEST_F(MainWindow, ShowsAFullHouse) {
 TEST_F(MainWindow, OpensEachSelectedTableUntilOneIsTaken) {
     dm.Settings1.ZengJiaMianFeiShangPin = true;
     db.Insert("mfzs", {{"sp_id", cucumber}, {"shuliang", 1}});
+    QUdpSocket other_till;
+    ASSERT_TRUE(other_till.bind(QHostAddress("127.255.255.255"), 0, QUdpSocket::ShareAddress));
+    dm.devices.addresses = [] { return QStringList{"127.0.0.2"}; };
+    dm.BroadcastPort = other_till.localPort();
     OpenMain();
     ClickTile(0);
     ClickTile(3, Qt::ShiftModifier);
     TableMenu(1, "开单");
-    EXPECT_EQ(Text("lbltwbh"), "001 002 003 101");
+    EXPECT_EQ(Text("lbltwbh"), " 001 002 003 101");
     till.FailAt("insert into xs ", 1);
     Click("确定");
     ExpectMessage("开单失败");
@@ -82,7 +86,10 @@ TEST_F(MainWindow, OpensEachSelectedTableUntilOneIsTaken) {
     Click("确定");
     ExpectMessage("开单失败，台位状态不是空闲，请选择其它台位再次开单。");
     EXPECT_EQ(Texts(All("xs"), "zy_mingcheng"), QStringList({"001", "003", "002"}));
+    // The tables opened before the taken one keep their free goods, and the other tills hear of them.
     EXPECT_EQ(Texts(All("xsc"), "zy_mingcheng"), QStringList({"001", "002"}));
+    ASSERT_TRUE(other_till.hasPendingDatagrams() || other_till.waitForReadyRead(2000));
+    EXPECT_EQ(other_till.receiveDatagram().data(), "0\r\n");
     EXPECT_EQ(Cells("qtzt", "lines"), QStringList{"赠送"});
     Press(Qt::Key_F1);
     ExpectMessage("请选择空闲的台位");

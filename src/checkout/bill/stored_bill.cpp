@@ -68,11 +68,19 @@ CheckoutLines LoadCheckoutLines(Tdm& dm, WholeBill key) {
 
 bool StoredBill::SameAs(const StoredBill& other) const {
     const auto same_state = [](const Row& a, const Row& b) {
-        const QStringList state = {"id", "zy_id", "union_id", "djzt", "gscc_id", "yufjine", "zdxf"};
+        const QStringList state = {"id", "zy_id", "union_id", "djzt", "gscc_id", "yufjine"};
         return a.Only(state) == b.Only(state);
     };
+    // The back office may change a dish's list and member price, code and category, a waiter's rate and a
+    // table's minimum charge meanwhile: the bill is paid as the window showed it.
+    const auto as_stored = [](CheckoutLine line) {
+        line.spfl_id = 0;
+        line.zbianhao = line.sp_id == kTableFeeLine ? line.zbianhao : QString();
+        line.ysdanjia = line.hyjia = line.waiter_rate = 0;
+        return line;
+    };
     return State() == other.State() && std::ranges::equal(tables, other.tables, same_state) &&
-           lines == other.lines;
+           std::ranges::equal(lines, other.lines, {}, as_stored, as_stored);
 }
 
 Row CheckoutLineRow(const CheckoutLine& line) {

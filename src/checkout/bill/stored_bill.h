@@ -11,7 +11,8 @@ struct StoredBill {
     static StoredBill Load(Tdm& dm, WholeBill key);
 
     BillState State() const { return static_cast<BillState>(header.Int("djzt")); }
-    // Whether both ask for the same money. The kitchen's progress and the like do not count.
+    // Whether the bill's own rows are the same in both: its tables, state, payment and lines. The kitchen's
+    // progress and what the lines show of the menu, the staff and the tables do not count.
     bool SameAs(const StoredBill& other) const;
 
     WholeBill key;

@@ -8,12 +8,12 @@ ChoiceBox* FillEmployeeCombo(Tdm& dm, ChoiceBox* box) {
 }
 
 ChoiceBox* FillTableCategoryCombo(Tdm& dm, ChoiceBox* box) {
-    box->SetItems(TableCategoryChoices(dm));
+    box->SetItems(TableCategoryChoices(dm), ChoiceBox::Otherwise::Nothing);
     return box;
 }
 
 ChoiceBox* FillWarehouseCombo(Tdm& dm, ChoiceBox* box) {
-    box->SetItems(WarehouseChoices(dm));
+    box->SetItems(WarehouseChoices(dm), ChoiceBox::Otherwise::Nothing);
     return box;
 }
 

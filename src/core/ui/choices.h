@@ -7,8 +7,9 @@
 
 namespace mensaro {
 
-// Each returns its box, keeps the choice where it is still offered, and otherwise chooses the first entry.
-ChoiceBox* FillEmployeeCombo(Tdm& dm, ChoiceBox* box);  // the first entry is empty, with the id 0
+// Each returns its box and keeps the choice where it is still offered. Otherwise the employees' box chooses
+// its first entry, which is empty and has the id 0, and the others choose nothing: their callers choose.
+ChoiceBox* FillEmployeeCombo(Tdm& dm, ChoiceBox* box);
 ChoiceBox* FillTableCategoryCombo(Tdm& dm, ChoiceBox* box);
 ChoiceBox* FillWarehouseCombo(Tdm& dm, ChoiceBox* box);
 

@@ -39,7 +39,7 @@ void Tcon_frm::Test() {
     SetTested({});
     const QString con = Entered().ConnectionString();
     Database trial;
-    FailingAs("连接失败", [&] { OpenShopDatabase(trial, Entered().Address(dm_)); });
+    FailingAs("请填写正确的配置文件", [&] { OpenShopDatabase(trial, Entered().Address(dm_)); });
     SetTested(con);
     ShowMessage(this, "连接成功");
 }

@@ -31,7 +31,7 @@ IcReader::~IcReader() {
 
 // A refused PSC costs one of the card's three attempts, so nothing here ever tries a second one.
 void IcReader::Present(QByteArray psc) {
-    library_.Require("卡类型不是SLE4442卡", "chk_4442", handle_);
+    if (!library_.Succeeds("chk_4442", handle_)) throw NoIcCard();
     library_.Require("校验错误", "csc_4442", handle_, kPscSize, psc.data());
 }
 

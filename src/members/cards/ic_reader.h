@@ -10,6 +10,12 @@ namespace mensaro {
 inline constexpr char kIcSection[] = "IC_setting";
 inline constexpr int kIcCardWidth = 15;
 
+// The reader finds no SLE4442 card: none is in it, or one of another kind.
+class NoIcCard : public Refusal {
+public:
+    NoIcCard() : Refusal("卡类型不是SLE4442卡") {}
+};
+
 // The reader stays open while this object lives. Each failure is thrown with the text that the user reads.
 class IcReader {
 public:

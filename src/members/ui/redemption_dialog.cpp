@@ -24,12 +24,14 @@ Txs_jf_frm::Txs_jf_frm(Tdm& dm, QWidget* parent) : FormDialog("xs_jf_frm", "积�
 
     Form& form = Fields();
     form.setMinimumWidth(440);
-    NumberEdit* points = form.AddNumber("edtjifen", "消耗积分：");
+    // Negative points are given to the member instead of taken.
+    NumberEdit* points = form.AddNumber("edtjifen", "消耗积分：", "0", NumberShape::SignedQuantity());
     QLineEdit* reason = form.AddText("mmobz", "消耗事由：", kReasonLength);
     QDateTimeEdit* time = form.Add("兑换日期：", NewDateTimeEdit("dtpriqi", dm.Now()));
     form.AddHint("备注里边可以写200个字");
     OnAccept([=, this, &dm] {
-        ShowOutcome(this, RedeemPoints(dm, {member_id_, points->Number(), time->dateTime(), reason->text()}));
+        const double taken = points->CheckedNumber();
+        ShowOutcome(this, RedeemPoints(dm, {member_id_, taken, time->dateTime(), reason->text()}));
     });
 }
 

@@ -1,6 +1,7 @@
 #include "platform/db/connection.h"
 
 #include <libpq-fe.h>
+#include <sqlite3.h>
 
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -10,14 +11,35 @@
 #include <QSqlResult>
 #include <QUuid>
 
+#include <charconv>
+
+#include "platform/db/repeated_texts.h"
+
 namespace mensaro {
 namespace {
 
 constexpr size_t kMostStatements = 500;
-constexpr Oid kTimestampType = 1114;     // without time zone
+// The server's types, from its catalogue pg_type.
+constexpr Oid kBigIntType = 20;
+constexpr Oid kSmallIntType = 21;
+constexpr Oid kIntegerType = 23;
+constexpr Oid kTextType = 25;
+constexpr Oid kRealType = 700;
+constexpr Oid kDoubleType = 701;
+constexpr Oid kCharType = 1042;
+constexpr Oid kVarcharType = 1043;
+constexpr Oid kTimestampType = 1114;  // without time zone
+constexpr Oid kNumericType = 1700;
 constexpr int kWholeSecondsLength = 19;  // of "yyyy-MM-dd HH:mm:ss"
 
-// A server that has gone away is noticed within seconds.
+// The longest that a server may stay silent while a statement waits for it: longer than a wait for the
+// writer's lock (lock_timeout) and than the start of the longest report. A server that is gone is noticed
+// sooner, by the options below.
+constexpr std::chrono::milliseconds kStatementDeadline = std::chrono::seconds(60);
+// For tests, which cannot wait that long.
+constexpr char kStatementDeadlineVariable[] = "MENSARO_STATEMENT_DEADLINE_MS";
+
+// A server that has gone away is noticed within seconds, and one that does not answer the connection too.
 constexpr char kServerOptions[] =
     "application_name=mensaro;connect_timeout=5;tcp_user_timeout=10000;"
     "keepalives_idle=5;keepalives_interval=2;keepalives_count=3";
@@ -40,21 +62,61 @@ bool EndsTheSession(const QSqlError& error) {
     throw DatabaseError((advice + error.databaseText()).trimmed());
 }
 
-// The row that PostgreSQL has just sent; nullptr on SQLite.
+// The row that PostgreSQL has just sent.
 const PGresult* ServerResult(const QSqlQuery& query) {
-    if (query.driver()->dbmsType() != QSqlDriver::PostgreSQL) return nullptr;
     const QVariant handle = query.result()->handle();
     const PGresult* const result = *static_cast<PGresult* const*>(handle.constData());
     return PQresultStatus(result) == PGRES_SINGLE_TUPLE ? result : nullptr;
 }
 
-// A server's timestamp is already the text that a Value holds. The driver would take it through the time zone
-// and back, which costs more than all the rest of a row.
-Value ReadField(const QSqlQuery& query, const PGresult* sent, int column) {
-    if (!sent || PQftype(sent, column) != kTimestampType || PQgetisnull(sent, 0, column))
-        return Value::FromVariant(query.value(column));
-    return QString::fromLatin1(PQgetvalue(sent, 0, column),
-                               std::min(PQgetlength(sent, 0, column), kWholeSecondsLength));
+// A number as the server writes it; false for a text that is none, which is left to the driver.
+template <class T>
+bool Parse(QByteArrayView text, T& number) {
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    return error == std::errc() && stop == end;
+}
+
+// The server's text of a value is read as it comes, without the QVariant that the driver would make of it
+// first. A timestamp is already the text that a Value holds: the driver would take it through the time zone
+// and back, which costs more than all the rest of a row. Other types are left to the driver.
+Value ReadField(const QSqlQuery& query, const PGresult* sent, int column, RepeatedTexts& texts) {
+    if (!sent) return Value::FromVariant(query.value(column));
+    if (PQgetisnull(sent, 0, column)) return {};
+    const QByteArrayView text(PQgetvalue(sent, 0, column), PQgetlength(sent, 0, column));
+    switch (PQftype(sent, column)) {
+        case kTextType:
+        case kVarcharType:
+        case kCharType:
+            return texts.Text(column, text);
+        case kTimestampType:
+            return texts.Text(column, text.first(std::min<qsizetype>(text.size(), kWholeSecondsLength)));
+        case kSmallIntType:
+        case kIntegerType:
+        case kBigIntType:
+            if (qlonglong whole = 0; Parse(text, whole)) return whole;
+            break;
+        case kRealType:
+        case kDoubleType:
+        case kNumericType:
+            if (double number = 0; Parse(text, number)) return number;
+            break;
+        default:
+            break;
+    }
+    return Value::FromVariant(query.value(column));
+}
+
+std::chrono::milliseconds StatementDeadlineLimit() {
+    bool given = false;
+    const int milliseconds = qEnvironmentVariableIntValue(kStatementDeadlineVariable, &given);
+    return given && milliseconds > 0 ? std::chrono::milliseconds(milliseconds) : kStatementDeadline;
+}
+
+template <class T>
+T* HandleOf(const QSqlDatabase& handle) {
+    const QVariant connection = handle.driver()->handle();
+    return *static_cast<T* const*>(connection.constData());
 }
 
 }  // namespace
@@ -99,7 +161,11 @@ Database::Connection::Connection(Engine engine)
       handle_(QSqlDatabase::addDatabase(engine == Engine::Sqlite ? "QSQLITE" : "QPSQL", name_)) {}
 
 Database::Connection::~Connection() {
-    statements_.clear();
+    sqlite_.reset();
+    {
+        const StatementDeadline::Watch watch(deadline_.get());  // PostgreSQL forgets each statement
+        statements_.clear();
+    }
     handle_ = {};
     QSqlDatabase::removeDatabase(name_);
 }
@@ -117,8 +183,20 @@ void Database::Connection::Connect(const DatabaseAddress& address) {
         handle_.setConnectOptions("QSQLITE_OPEN_READONLY");
     }
     if (!handle_.open()) Fail(handle_.lastError());
+    if (address.engine == Engine::Postgres) {
+        deadline_ = std::make_unique<StatementDeadline>(PQsocket(HandleOf<PGconn>(handle_)),
+                                                        StatementDeadlineLimit());
+    } else {
+        sqlite_ = std::make_unique<SqliteStatements>(HandleOf<sqlite3>(handle_));
+    }
     if (address.read_only) return;
     for (const QString& sql : Dialect(address.engine).SessionSetUp()) RunOnce(sql);
+}
+
+void Database::Connection::ForgetStatements() {
+    if (sqlite_) sqlite_->Forget();
+    const StatementDeadline::Watch watch(deadline_.get());
+    statements_.clear();
 }
 
 QSqlQuery& Database::Connection::Prepared(const QString& sql) {
@@ -132,29 +210,27 @@ QSqlQuery& Database::Connection::Prepared(const QString& sql) {
 
 int Database::Connection::Run(const QString& sql, const Values& values,
                               const std::function<void(Row)>& visit) {
+    if (sqlite_) return sqlite_->Run(sql, values, visit);
+    StatementDeadline::Watch watch(deadline_.get());  // also over preparing and finishing
     QSqlQuery& query = Prepared(sql);
-    const auto finish = qScopeGuard([&] { query.finish(); });  // an open result would hold SQLite's read lock
+    const auto finish = qScopeGuard([&] { query.finish(); });  // leaves the statement ready for the next run
     for (int i = 0; i < values.size(); ++i) query.bindValue(i, values[i].Bound());
     if (!query.exec()) Fail(query);
     if (!query.isSelect()) return query.numRowsAffected();
 
     QStringList names;
-    Values previous;
+    std::optional<RepeatedTexts> texts;
     while (query.next()) {
+        watch.Answered();
         if (names.isEmpty()) {
             const QSqlRecord record = query.record();
             for (int i = 0; i < record.count(); ++i) names << record.fieldName(i);
+            texts.emplace(names.size());
         }
         Values row;
         row.reserve(names.size());
         const PGresult* const sent = ServerResult(query);
-        for (int i = 0; i < names.size(); ++i) {
-            Value value = ReadField(query, sent, i);
-            // Long results repeat their times and names from row to row, and can share those texts.
-            if (value.IsText() && !previous.isEmpty() && value == previous.at(i)) value = previous.at(i);
-            row << std::move(value);
-        }
-        previous = row;
+        for (int i = 0; i < names.size(); ++i) row << ReadField(query, sent, i, *texts);
         if (visit) visit(Row::FromLists(names, std::move(row)));
     }
     if (query.lastError().isValid()) Fail(query);
@@ -162,6 +238,7 @@ int Database::Connection::Run(const QString& sql, const Values& values,
 }
 
 void Database::Connection::RunOnce(const QString& sql) {
+    const StatementDeadline::Watch watch(deadline_.get());
     QSqlQuery query(handle_);
     if (!query.exec(sql)) Fail(query);  // on a lost connection it fails without setting an error
     // Of several statements in one text, each has a result of its own, and any may be the failure.

@@ -1,12 +1,16 @@
-// The part of Database that talks to Qt SQL: connecting, and the cache of prepared statements.
+// The part of Database that talks to the engines: connecting through Qt SQL, and the caches of prepared
+// statements.
 #pragma once
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <memory>
 #include <unordered_map>
 
 #include "platform/db/database.h"
+#include "platform/db/sqlite_statements.h"
+#include "platform/db/statement_deadline.h"
 
 namespace mensaro {
 
@@ -20,7 +24,7 @@ public:
     // Passes each row of the result to `visit`, and returns the number of rows changed.
     int Run(const QString& sql, const Values& values, const std::function<void(Row)>& visit);
     void RunOnce(const QString& sql);
-    void ForgetStatements() { statements_.clear(); }
+    void ForgetStatements();
 
 private:
     void Connect(const DatabaseAddress& address);
@@ -28,7 +32,9 @@ private:
 
     const QString name_;
     QSqlDatabase handle_;
-    std::unordered_map<QString, QSqlQuery> statements_;
+    std::unordered_map<QString, QSqlQuery> statements_;  // of a server
+    std::unique_ptr<SqliteStatements> sqlite_;           // in place of those for a file
+    std::unique_ptr<StatementDeadline> deadline_;  // for a server; SQLite waits for its own busy time-out
 };
 
 }  // namespace mensaro

@@ -59,3 +59,5 @@ QList<int> Ints(const Rows& rows, QAnyStringView name);
 QStringList Texts(const Rows& rows, QAnyStringView name);
 
 }  // namespace mensaro
+
+Q_DECLARE_TYPEINFO(mensaro::Row, Q_RELOCATABLE_TYPE);

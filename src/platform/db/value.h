@@ -56,3 +56,6 @@ private:
 using Values = QList<Value>;
 
 }  // namespace mensaro
+
+// Long results hold millions of values, and grow by moving them.
+Q_DECLARE_TYPEINFO(mensaro::Value, Q_RELOCATABLE_TYPE);

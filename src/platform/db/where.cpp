@@ -1,5 +1,7 @@
 #include "platform/db/where.h"
 
+#include <algorithm>
+
 namespace mensaro {
 
 Where& Where::Add(const QString& condition, const Values& values) {
@@ -16,8 +18,14 @@ Where& Where::Contains(const QStringList& columns, const QString& text) {
     if (text.isEmpty()) return *this;
     const QString pattern =
         "%" + QString(text).replace("!", "!!").replace("%", "!%").replace("_", "!_") + "%";
+    // A text without letters of either case (a phone, a card number, Chinese) is found without lowering every
+    // row's column first, which takes longer than the search.
+    const bool has_case =
+        std::ranges::any_of(text, [](QChar c) { return c.toLower() != c || c.toUpper() != c; });
     QStringList tests;
-    for (const QString& column : columns) tests << "lower(" + column + ") like lower(?) escape '!'";
+    for (const QString& column : columns)
+        tests << (has_case ? "lower(" + column + ") like lower(?) escape '!'"
+                           : column + " like ? escape '!'");
     return Add(tests.join(" or "), Values(columns.size(), pattern));
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/error.h"
+#include "platform/text/pinyin_words.h"
 
 namespace mensaro {
 namespace {
@@ -57,8 +58,24 @@ QString ToPinyinInitials(const QString& text) {
     constexpr std::u32string_view kBrackets = U"()[]";
     constexpr char32_t kFullWidthOffset = U'Ａ' - U'A';
 
+    const std::u16string_view units(reinterpret_cast<const char16_t*>(text.utf16()), text.size());
     QString initials;
-    for (const char32_t c : text.toUcs4()) {
+    for (qsizetype i = 0; i < text.size();) {
+        char32_t c = text[i].unicode();
+        qsizetype length = 1;
+        if (QChar::script(c) == QChar::Script_Han) {
+            // A word of the list tells a character of several readings; ICU knows only its first.
+            if (const std::string_view word = pinyin_words::LongestWordAt(units.substr(i)); !word.empty()) {
+                initials += QLatin1StringView(word.data(), static_cast<qsizetype>(word.size()));
+                i += static_cast<qsizetype>(word.size());
+                continue;
+            }
+        } else if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            length = 2;
+        }
+        i += length;
+
         const char32_t narrow = c - kFullWidthOffset;
         if (IsAsciiLetterOrDigit(c) || kKeptMarks.find(c) != kKeptMarks.npos) {
             initials += QChar(c);

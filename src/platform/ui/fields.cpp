@@ -167,16 +167,22 @@ ChoiceBox::ChoiceBox(const QString& name, const QStringList& texts) {
     addItems(texts);
 }
 
-void ChoiceBox::SetRows(const Rows& rows, const QString& text_field) {
+void ChoiceBox::SetRows(const Rows& rows, const QString& text_field, Otherwise otherwise) {
     const QVariant chosen = currentData();
     has_ids_ = true;
     {
         const QSignalBlocker quiet(this);
         clear();
         for (const Row& row : rows) addItem(row.Text(text_field), row.Id());
-        setCurrentIndex(std::max(findData(chosen), 0));
+        const int kept = findData(chosen);
+        setCurrentIndex(kept >= 0 || otherwise == Otherwise::Nothing ? kept : 0);
     }
     if (currentData() != chosen) emit currentIndexChanged(currentIndex());
+}
+
+ChoiceBox* ChoiceBox::ChooseFirstIfNone() {
+    if (currentIndex() < 0 && count() > 0) setCurrentIndex(0);
+    return this;
 }
 
 RadioGroup::RadioGroup(const QString& name, const QStringList& texts, Qt::Orientation orientation)

@@ -100,14 +100,20 @@ class ChoiceBox : public QComboBox {
 public:
     explicit ChoiceBox(const QString& name, const QStringList& texts = {});
 
+    // What is chosen when the choice is no longer offered.
+    enum class Otherwise { FirstEntry, Nothing };
+
     // Both keep the choice where it is still offered.
     template <class Items>
-    void SetItems(const Items& items) {
+    void SetItems(const Items& items, Otherwise otherwise = Otherwise::FirstEntry) {
         Rows rows;
         for (const auto& item : items) rows << Row{{"id", item.id}, {"mingcheng", item.mingcheng}};
-        SetRows(rows);
+        SetRows(rows, "mingcheng", otherwise);
     }
-    void SetRows(const Rows& rows, const QString& text_field = "mingcheng");
+    void SetRows(const Rows& rows, const QString& text_field = "mingcheng",
+                 Otherwise otherwise = Otherwise::FirstEntry);
+    // When nothing is chosen, chooses the first entry, if there is one.
+    ChoiceBox* ChooseFirstIfNone();
 
     bool HasIds() const { return has_ids_; }
     int CurrentId() const { return currentData().toInt(); }  // 0 for none

@@ -1,5 +1,6 @@
 #include "platform/ui/form.h"
 
+#include "platform/error.h"
 #include "platform/text/strings.h"
 
 namespace mensaro {
@@ -102,6 +103,17 @@ Row Form::Entered() const {
         if (!value.IsNull() && !qobject_cast<const QLabel*>(field)) row.Set(field->objectName(), value);
     }
     return row;
+}
+
+void Form::CheckNumbers(const QHash<QString, QString>& refusals) const {
+    for (QWidget* field : fields_) {
+        auto* number = qobject_cast<NumberEdit*>(field);
+        if (!number || number->isReadOnly() || !number->isEnabled() || !number->isVisibleTo(this)) continue;
+        if (number->Checked()) continue;
+        number->setFocus();
+        number->selectAll();
+        throw Refusal(refusals.value(number->objectName(), kNumberRefusal));
+    }
 }
 
 }  // namespace mensaro

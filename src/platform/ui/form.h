@@ -65,6 +65,10 @@ public:
     void Load(const Row& row);
     // The values of all named fields but those that are only shown.
     Row Entered() const;
+    // Refuses the first number field that can be typed into and does not hold a number of its shape, an
+    // empty one too, with its text in `refusals` or "请输入正确的数字", and puts the cursor there. Call it
+    // before Entered where a number that is not typed right must not read as 0.
+    void CheckNumbers(const QHash<QString, QString>& refusals = {}) const;
 
 private:
     void Place(const QString& label, QWidget* field, bool wide);

@@ -28,6 +28,25 @@ private:
     Action action_;
 };
 
+class LeaveFilter : public QObject {
+public:
+    LeaveFilter(QWidget* widget, Action action) : QObject(widget), action_(std::move(action)) {
+        widget->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* widget, QEvent* event) override {
+        if (event->type() != QEvent::FocusOut) return false;
+        // Another window or a menu taking the focus for a while is no leaving.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            Guarded(static_cast<QWidget*>(widget), action_);
+        return false;
+    }
+
+private:
+    Action action_;
+};
+
 }  // namespace
 
 bool Guarded(QWidget* parent, const Action& action) {
@@ -64,6 +83,10 @@ void OnEnter(QWidget* widget, Action action) {
 
 void OnKeyPress(QWidget* widget, Qt::Key key, Action action) {
     new KeyFilter(widget, key, std::move(action));
+}
+
+void OnLeave(QWidget* widget, Action action) {
+    new LeaveFilter(widget, std::move(action));
 }
 
 }  // namespace mensaro

@@ -41,5 +41,7 @@ QAction* AddAction(QMenu* menu, const QString& text, Action action);
 void OnEnter(QWidget* widget, Action action);
 // Likewise any other key, while `widget` has the focus.
 void OnKeyPress(QWidget* widget, Qt::Key key, Action action);
+// The focus moving from `widget` to another control runs the action, whether or not anything was typed.
+void OnLeave(QWidget* widget, Action action);
 
 }  // namespace mensaro

@@ -13,7 +13,8 @@ namespace {
 // Shows the text as it stands, and tells whether the first button was chosen. Esc is the last.
 bool Ask(QWidget* parent, const QIcon& icon, const QString& title, const QString& text,
          const QStringList& answers) {
-    QMessageBox box(QMessageBox::NoIcon, title, text.trimmed(), QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::NoIcon, title, QString(text).replace("\r\n", "\n"), QMessageBox::NoButton,
+                    parent);
     box.setIconPixmap(icon.pixmap(36));
     box.setTextFormat(Qt::PlainText);
     QPushButton* first = box.addButton(answers.first(), QMessageBox::YesRole);
@@ -26,13 +27,15 @@ bool Ask(QWidget* parent, const QIcon& icon, const QString& title, const QString
 }  // namespace
 
 void ShowMessage(QWidget* parent, const QString& text, const QString& title) {
-    Ask(parent, Icon("info"), title, text, {"确定"});
+    Ask(parent, Icon("info"), title, text.trimmed(), {"确定"});
 }
 
 void ShowError(QWidget* parent, const QString& text, const QString& title) {
-    Ask(parent, Icon("warning", colors::kAlert), title, text, {"确定"});
+    Ask(parent, Icon("warning", colors::kAlert), title, text.trimmed(), {"确定"});
 }
 
+// Unlike a message, which may end in the line break of an error's text, a question is the system's own, with
+// the line break some of them end in.
 bool Confirm(QWidget* parent, const QString& question, const QString& title) {
     return Ask(parent, Icon("question"), title, question, {"是(&Y)", "否(&N)"});
 }

@@ -11,6 +11,8 @@ void ShowMessage(QWidget* parent, const QString& text, const QString& title = "�
 void ShowError(QWidget* parent, const QString& text, const QString& title = "错误");
 // A question with "是" and "否".
 bool Confirm(QWidget* parent, const QString& question, const QString& title = "提示");
+// What every list asks before it deletes a row.
+inline constexpr char kDeleteQuestion[] = "是否删除\n";
 
 // Each returns an empty text when cancelled. A filter reads "zip (*.zip);;txt (*.txt)".
 QString AskFileToOpen(QWidget* parent, const QString& filter, const QString& start = {});

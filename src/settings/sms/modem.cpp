@@ -174,7 +174,7 @@ QString TComm::SendPart(const QString& number, const QByteArray& pdu, int attemp
 void TComm::ReadStoredMessages() {
     const Occupied occupied(*this);
     DeleteList.clear();
-    if (!Ask("AT+CMGL=0\r", timing.command)) DeleteList.clear();
+    if (!Ask("AT+CMGL=0\r", timing.command)) DeleteList.clear();  // a list cut short is read again next time
     for (const int index : std::exchange(DeleteList, {})) {
         Ask(CommandWith("AT+CMGD=", index), timing.command);
         Wait(timing.between_deletions);

@@ -110,6 +110,7 @@ private:
     void ParseLine(const QByteArray& line);
     void FinishReply(bool ok);
     void TakePdu(const QByteArray& pdu);
+    void TakeReport(const QByteArray& pdu);
     void ReportDelivery(const SmsStatusReport& report);
 
     std::function<QDateTime()> clock_;
@@ -119,7 +120,8 @@ private:
     QByteArray RxBuffer;
     Reply reply_ = Reply::Other;
     bool pdu_follows_ = false;
-    bool pdu_taken_ = false;  // in the reply now coming in
+    bool report_follows_ = false;  // a status report given directly, which may come in the middle of a reply
+    bool pdu_taken_ = false;       // in the reply now coming in
     int listed_index_ = 0;
 
     qint64 commands_ = 0;  // posted since the port opened

@@ -36,6 +36,10 @@ void TComm::ParseLine(const QByteArray& line) {
         FinishReply(line == "OK");
     } else if (line == "RING") {
         RingSeen = true;
+    } else if (std::exchange(report_follows_, false)) {
+        TakeReport(line);
+    } else if (line.startsWith("+CDS:")) {
+        report_follows_ = true;
     } else if (line.contains("+CMTI:") || line.contains("+CDSI:")) {
         PendingReads << LastNumber(line);
         QTimer::singleShot(0, this, &TComm::ReadPendingMessages);
@@ -80,6 +84,15 @@ void TComm::TakePdu(const QByteArray& pdu) {
     }
     pdu_taken_ = true;
     if (reply_ == Reply::List) DeleteList << listed_index_;
+}
+
+void TComm::TakeReport(const QByteArray& pdu) {
+    try {
+        if (const auto decoded = DecodePdu(pdu); std::holds_alternative<SmsStatusReport>(decoded))
+            ReportDelivery(std::get<SmsStatusReport>(decoded));
+    } catch (const Error&) {
+        // nothing to report
+    }
 }
 
 void TComm::ReportDelivery(const SmsStatusReport& report) {

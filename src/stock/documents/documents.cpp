@@ -39,8 +39,8 @@ int InsertHeader(Tdm& dm, const DocumentKind& kind, const StockDocument& documen
 
 void BookLine(Tdm& dm, const DocumentKind& kind, int id, const StockDocument& document,
               const DocumentLine& line) {
-    const double quantity = RoundTo(line.shuliang);
-    const double price = RoundTo(line.danjia);
+    const double quantity = line.Quantity();
+    const double price = line.Price();
     Row row = {{kind.ware.header_id, id},       {kind.ware.item_id, line.item_id}, {"danjia", price},
                {"shuliang", quantity},          {"jine", line.Amount()},           {"riqi", document.riqi},
                {"ghs_id", document.partner_id}, {"yg_id", document.yg_id}};
@@ -75,13 +75,14 @@ void TakeMaterialsBack(Tdm& dm, const DocumentKind& kind, int id) {
 }  // namespace
 
 void DocumentLine::Check(const WareColumns& ware) const {
-    if (shuliang < 0) throw Refusal("请填写正确的数量");
+    QuantityShape().Check(Quantity(), "请填写正确的数量");
+    PriceShape().Check(Price());
     if (ware.in_lots && ck_id == 0) throw Refusal("请选择仓库");
 }
 
 double StockDocument::Quantity() const {
     double quantity = 0;
-    for (const DocumentLine& line : lines) quantity += line.shuliang;
+    for (const DocumentLine& line : lines) quantity += line.Quantity();
     return RoundQuantity(quantity);
 }
 

@@ -5,9 +5,17 @@
 
 namespace mensaro {
 
+// A line's price may be negative (a price taken back); its quantity is above 0. Both count with two decimals.
 struct DocumentLine {
-    double Amount() const { return RoundTo(danjia * shuliang); }
-    // Refuses a negative quantity, and goods without a warehouse.
+    static NumberShape PriceShape() { return NumberShape::SignedMoney(); }
+    static NumberShape QuantityShape() { return NumberShape::Quantity().Positive(); }
+
+    double Price() const { return PriceShape().Round(danjia); }
+    double Quantity() const { return QuantityShape().Round(shuliang); }
+    // From the price and quantity as they are stored, so that the line, the header and the stock agree.
+    double Amount() const { return RoundTo(Price() * Quantity()); }
+    // Refuses a price or quantity outside its shape, one that rounds to 0 included, and goods without a
+    // warehouse.
     void Check(const WareColumns& ware) const;
 
     int item_id = 0;

@@ -9,6 +9,10 @@ namespace mensaro {
 inline double RoundForRecipe(double number) {
     return RoundTo(number, 3);
 }
+// What a recipe quantity or an estimated cost may be typed as.
+inline NumberShape RecipeNumberShape() {
+    return NumberShape::Quantity().WithDecimals(3);
+}
 
 // Each line has its own id, ycl_id, sl, the material's names and price, and xjjine, what `sl` of it costs.
 Rows ListRecipe(Tdm& dm, int sp_id);

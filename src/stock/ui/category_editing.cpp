@@ -26,7 +26,7 @@ void AskToChange(Tdm& dm, const CategoryScheme& scheme, CategoryTree* tree) {
 
 void AskToDelete(Tdm& dm, const CategoryScheme& scheme, CategoryTree* tree) {
     CheckCategoryDeletable(dm, scheme, tree->CurrentId());
-    if (Confirm(tree, "是否删除")) DeleteCategory(dm, scheme, tree->CurrentId());
+    if (Confirm(tree, kDeleteQuestion)) DeleteCategory(dm, scheme, tree->CurrentId());
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ Tspfl_frm::Tspfl_frm(Tdm& dm, const CategoryScheme& scheme, const Row& category,
 
 void Tspfl_frm::AddRates(Tdm& dm) {
     Form& form = Fields();
-    form.AddNumber("zk", "商品折扣：", "1");
+    form.AddNumber("zk", "商品折扣：", "1", NumberShape::Rate().AtMost(1));
     points_standard_ = new NumberEdit("JiFenBiaoZhun");
     points_standard_->SetNumber(0);
     QWidget* standard =
@@ -99,7 +99,7 @@ void Tspfl_frm::AddRates(Tdm& dm) {
 
 Row Tspfl_frm::Entered() {
     Row fields = Fields().Entered();
-    return points_standard_ ? fields.Set("JiFenBiaoZhun", points_standard_->Parsed()) : fields;
+    return points_standard_ ? fields.Set("JiFenBiaoZhun", points_standard_->Checked()) : fields;
 }
 
 CategoryPicker::CategoryPicker(Tdm& dm, const CategoryScheme& scheme, const QString& name, QWidget* parent)

@@ -9,8 +9,7 @@ ItemPicker::ItemPicker(Tdm& dm, const Look& look, QWidget* parent)
       chosen_(new DataGrid("chosen", look.chosen)),
       search_bar_(new CommandBar),
       search_(NewEdit("search")),
-      numbers_(new CommandBar),
-      digits_only_(look.digits_only) {
+      numbers_(new CommandBar) {
     QWidget* candidates = offered_;
     if (look.categories) {
         tree_ = ShowCategories(dm, *look.categories, new CategoryTree("tree"));
@@ -19,7 +18,7 @@ ItemPicker::ItemPicker(Tdm& dm, const Look& look, QWidget* parent)
         candidates = SideBySide({tree_, {offered_, 1}});
     }
     search_bar_->AddField(look.search_label, search_);
-    quantity_ = AddNumber("shuliang", "数量：");
+    quantity_ = AddNumber("shuliang", "数量：", look.quantity);
     QPushButton* add = MakePrimary(NewButton(look.add_text, {}, [this] { AddCurrent(); }));
     QWidget* left = Stacked({{candidates, 1}, search_bar_, SideBySide({{numbers_, 1}, add})});
     Add(SideBySide({{Titled(look.offered_title, left), 3}, {Titled(look.chosen_title, chosen_), 2}}), 1);
@@ -42,16 +41,16 @@ void ItemPicker::Reload() {
     offered_->SetRows(source_({tree_ ? tree_->CategoryIdList() : QList<int>()}, searched_));
 }
 
-NumberEdit* ItemPicker::AddNumber(const QString& name, const QString& label) {
-    NumberEdit* edit = numbers_->AddField(label, digits_only_ ? NewUnsignedEdit(name) : new NumberEdit(name));
+NumberEdit* ItemPicker::AddNumber(const QString& name, const QString& label, const NumberShape& shape) {
+    NumberEdit* edit = numbers_->AddField(label, new NumberEdit(name, shape));
     edit->SetNumber(1);
     offered_->SteerFrom(edit);
     OnEnter(edit, [this] { AddCurrent(); });
     return edit;
 }
 
-NumberEdit* ItemPicker::AddPrice() {
-    NumberEdit* price = AddNumber("danjia", "单价：");
+NumberEdit* ItemPicker::AddPrice(const NumberShape& shape) {
+    NumberEdit* price = AddNumber("danjia", "单价：", shape);
     numbers_->AddField({}, NewLabel("元"));
     return price;
 }

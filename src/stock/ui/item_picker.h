@@ -25,7 +25,7 @@ protected:
         QString search_label = "编码/拼音：";
         QString add_text = "增加(F3)";
         const CategoryScheme* categories = nullptr;  // no tree without them
-        bool digits_only = false;                    // in the number fields
+        NumberShape quantity = NumberShape::Quantity();
     };
     using Source = std::function<Rows(const CategoryFilter& category, const QString& search)>;
 
@@ -35,7 +35,7 @@ protected:
     void OfferRows(Source source);
     void Reload();
     // A price beside the quantity.
-    NumberEdit* AddPrice();
+    NumberEdit* AddPrice(const NumberShape& shape = NumberShape::Money());
     // Empties the search, and offers everything again.
     void EndSearch();
 
@@ -48,14 +48,13 @@ protected:
     NumberEdit* quantity_;
 
 private:
-    NumberEdit* AddNumber(const QString& name, const QString& label);
+    NumberEdit* AddNumber(const QString& name, const QString& label, const NumberShape& shape);
     void AddCurrent();
     void EnterSearch();
 
     CategoryTree* tree_ = nullptr;
     QLineEdit* const search_;
     CommandBar* const numbers_;
-    const bool digits_only_;
     Source source_;
     QString searched_;
 };

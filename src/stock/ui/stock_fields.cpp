@@ -1,7 +1,6 @@
 #include "stock/ui/stock_fields.h"
 
 #include <QBoxLayout>
-#include <QRegularExpressionValidator>
 
 #include "core/lookups.h"
 #include "platform/ui/look.h"
@@ -27,9 +26,8 @@ void ChosenEdit::Set(int id, const QString& text) {
     edit_->setText(text);
 }
 
-NumberEdit* NewUnsignedEdit(const QString& name, const QString& initial) {
-    auto* edit = new NumberEdit(name);
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(R"([0-9]*\.?[0-9]*)"), edit));
+NumberEdit* NewUnsignedEdit(const QString& name, const QString& initial, const NumberShape& shape) {
+    auto* edit = new NumberEdit(name, shape);
     edit->setText(initial);
     return edit;
 }

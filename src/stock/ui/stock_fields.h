@@ -26,8 +26,9 @@ private:
     int id_ = 0;
 };
 
-// An edit that takes only digits and a point.
-NumberEdit* NewUnsignedEdit(const QString& name, const QString& initial = "0");
+// An edit for a number that is never negative: money unless told otherwise.
+NumberEdit* NewUnsignedEdit(const QString& name, const QString& initial = "0",
+                            const NumberShape& shape = NumberShape::Money());
 // A list "danwei" of the units used so far, which takes a new one too.
 ChoiceBox* NewUnitBox(const QStringList& units);
 // The warehouses in use, after an entry with the id 0 for all of them.

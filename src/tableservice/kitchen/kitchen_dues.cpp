@@ -156,6 +156,25 @@ Dues DuesOf(Tdm& dm, const QList<int>& line_ids) {
     return dues;
 }
 
+QString PrinterOf(Tdm& dm, const Due& due) {
+    const Txtsz1& settings = dm.Settings1;
+    switch (due.kind) {
+        case WholeOrder:
+            return settings.QuanBuDaYinJi.isEmpty() ? "总单" : settings.QuanBuDaYinJi;
+        case PassOn:
+            return settings.ChuanCaiDaYinJi.isEmpty() ? "传菜" : settings.ChuanCaiDaYinJi;
+        case Kitchen:
+        case SecondKitchen:
+            return dm.db
+                .Scalar(
+                    QString("select ") + (due.kind == Kitchen ? "dyj" : "dyj2") + " from spfl where id = ?",
+                    {due.spfl_id})
+                .Text();
+        default:
+            return settings.QuanBuDaYinJi;
+    }
+}
+
 QHash<int, QString> PrintersOwed(Tdm& dm, const QList<std::pair<int, int>>& lines_seen) {
     QList<int> everything;
     QList<int> listed;

@@ -78,6 +78,8 @@ void ReleaseLines(Tdm& dm, const QList<int>& line_ids, bool claimed);
 // In the caller's transaction: the kitchens no longer wait for these lines.
 void ForgetDues(Tdm& dm, const QList<int>& line_ids);
 
+// The printer that takes the ticket now; "总单" and "传菜" stand for the default printer.
+QString PrinterOf(Tdm& dm, const Due& due);
 // For each line, the printers that still wait for it, as the cashier knows them.
 QHash<int, QString> PrintersOwed(Tdm& dm, const QList<std::pair<int, int>>& lines_seen);
 

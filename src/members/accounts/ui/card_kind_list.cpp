@@ -31,14 +31,14 @@ Thycard_add_frm::Thycard_add_frm(Tdm& dm, const Row& kind, QWidget* parent)
     const CardKindEntry usual;
     Form& form = Fields();
     QLineEdit* name = form.Required(form.AddText("kaleixing", "会员卡类型："));
-    NumberEdit* per_point = form.AddNumber("jifen", "积一分的消费金额：", usual.jifen);
+    NumberEdit* per_point = form.AddNumber("jifen", "积一分的消费金额：", usual.jifen, NumberShape::Count());
     auto* remainder =
         form.Add("不满一分时：", new RadioGroup("jifencz", PointRemainderRules(), Qt::Vertical));
     remainder->SetIndex(usual.jifencz);
     form.Add({}, NewLabel("如100元积一分，消费180元时：\n三种方式分别积2分、1分和1.8分。", "hint"));
-    NumberEdit* discount = form.AddNumber("spdz", "商品折扣：", "1");
+    NumberEdit* discount = form.AddNumber("spdz", "商品折扣：", "1", NumberShape::Rate().AtMost(1));
     form.Add({}, NewLabel("0.8表示八折，1表示不打折。", "hint"));
-    NumberEdit* limit = form.AddNumber("xiaxian", "积分下限：");
+    NumberEdit* limit = form.AddNumber("xiaxian", "积分下限：", "0", NumberShape::Count());
     QCheckBox* prices = form.AddCheck("sfhymoney", "是否享受会员价", usual.sfhymoney);
     form.Load(kind);
     if (per_point->text().isEmpty()) per_point->SetNumber(0);
@@ -55,9 +55,11 @@ Thycard_add_frm::Thycard_add_frm(Tdm& dm, const Row& kind, QWidget* parent)
         follow_points_mode();
     })->setFocusPolicy(Qt::ClickFocus);
     OnAccept([=, &dm, id = kind.Optional("id").Int()] {
+        // An empty limit is 0; any other text must be a whole number of points.
+        const int least_points = limit->IsBlank() ? 0 : static_cast<int>(limit->CheckedNumber());
         SaveCardKind(dm, id,
-                     {name->text(), per_point->text(), remainder->Index(), discount->Number(),
-                      ParseInt(limit->text()).value_or(0), prices->isChecked()});
+                     {name->text(), PlainNumberText(per_point->text()), remainder->Index(),
+                      discount->Number(), least_points, prices->isChecked()});
     });
 }
 

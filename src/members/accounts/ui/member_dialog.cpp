@@ -35,7 +35,7 @@ void MemberDataDialog::AddDataFields() {
     kind_ = form_->Required(form_->Add(label("cardkind"), new ChoiceBox("cardkindno")));
     kind_->SetRows(ListCardKinds(dm_));
     kind_->setCurrentIndex(kind_->count() == 1 ? 0 : -1);
-    form_->AddNumber("jifen", label("jifen"));
+    form_->AddNumber("jifen", label("jifen"), "0", NumberShape::Quantity());
     for (const char* day : {"bkriqi", "buyfirst"}) form_->Add(label(day), NewDateEdit(day, dm_.Today()));
     passwords_ = {*form_, label("mm"), label("suremm")};
     for (const char* text : {"dianhua", "dizhi", "area"}) form_->AddText(text, label(text));
@@ -91,6 +91,7 @@ void Thy_add_frm::ShowMember(const Row& member) {
 }
 
 void Thy_add_frm::Save() {
+    form_->CheckNumbers();
     const Row number{{"cardno", cardno_->text()}};
     CheckRequiredMemberFields(form_->Entered().With(number));
     const Row fields = Confirmed().With(number);
@@ -111,6 +112,7 @@ Thy_addbatch_frm::Thy_addbatch_frm(Tdm& dm, QWidget* parent)
     Lock(*form_, {"overdraft"});
     Add(form_);
     OnAccept([this, start, end] {
+        form_->CheckNumbers();
         CheckRequiredBatchFields(start->text(), end->text(), form_->Entered());
         ShowOutcome(this, AddMemberBatch(dm_, start->text(), end->text(), Confirmed()));
     });

@@ -8,20 +8,34 @@
 namespace mensaro {
 namespace {
 
-std::optional<CardNumber> ReadIcCard(const Environment& environment, QWidget* parent) {
+bool MifareReaderOn(const Environment& environment) {
+    return environment.ini.ReadBool(kMifareSection, "isM1");
+}
+
+// With the Mifare reader on too, finding no card is left for that one to tell.
+std::optional<CardNumber> ReadIcCard(const Environment& environment, QWidget* parent, bool& no_card) {
     std::optional<CardNumber> card;
     Guarded(parent, [&] {
         const std::unique_ptr<IcReader> reader = OpenIcReader(environment);
         if (!reader->IsOpen()) throw Refusal("初始化设备失败");
-        card = {reader->ReadNumber(), kIcCardWidth};
+        try {
+            card = {reader->ReadNumber(), kIcCardWidth};
+        } catch (const NoIcCard&) {
+            no_card = true;
+            if (!MifareReaderOn(environment)) throw;
+        }
     });
     return card;
 }
 
-std::optional<CardNumber> ReadMifareCard(const Environment& environment, QWidget* parent) {
+std::optional<CardNumber> ReadMifareCard(const Environment& environment, QWidget* parent,
+                                         bool ic_found_none) {
     const MifareReading reading = ReadMifareCardNo(environment, MifareLink::Saved(environment.ini));
     if (!reading.problem.isEmpty()) ShowMessage(parent, reading.problem);
-    if (reading.cardNo == kNoCard) return std::nullopt;
+    if (reading.cardNo == kNoCard) {
+        if (ic_found_none) ShowMessage(parent, NoIcCard().Text());
+        return std::nullopt;
+    }
     if (reading.cardNo.isEmpty()) ShowMessage(parent, "读卡失败");
     return CardNumber{reading.cardNo, kMifareCardWidth};
 }
@@ -33,7 +47,7 @@ bool IcReaderOn(const Environment& environment) {
 }
 
 bool CardReaderOn(const Environment& environment) {
-    return IcReaderOn(environment) || environment.ini.ReadBool(kMifareSection, "isM1");
+    return IcReaderOn(environment) || MifareReaderOn(environment);
 }
 
 bool CardNumbersMustBeRead(const Environment& environment) {
@@ -41,8 +55,13 @@ bool CardNumbersMustBeRead(const Environment& environment) {
 }
 
 std::optional<CardNumber> ReadMemberCard(const Environment& environment, QWidget* parent) {
-    if (!CardReaderOn(environment)) return std::nullopt;
-    return IcReaderOn(environment) ? ReadIcCard(environment, parent) : ReadMifareCard(environment, parent);
+    bool ic_found_none = false;
+    if (IcReaderOn(environment)) {
+        const std::optional<CardNumber> card = ReadIcCard(environment, parent, ic_found_none);
+        if (card || !ic_found_none || !MifareReaderOn(environment)) return card;
+    }
+    if (!MifareReaderOn(environment)) return std::nullopt;
+    return ReadMifareCard(environment, parent, ic_found_none);
 }
 
 QPushButton* NewReadCardButton(const Environment& environment, const QString& text, QLineEdit* target,

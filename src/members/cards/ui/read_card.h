@@ -19,8 +19,8 @@ bool CardReaderOn(const Environment& environment);
 // Whether a card number may only come from a card, never from the keyboard.
 bool CardNumbersMustBeRead(const Environment& environment);
 
-// Reads with the reader that is switched on, and shows what goes wrong. Nothing means that the field to be
-// filled stays as it is.
+// Reads with the reader that is switched on, and shows what goes wrong. With both on, the Mifare reader is
+// tried when the SLE4442 reader finds no card. Nothing means that the field to be filled stays as it is.
 std::optional<CardNumber> ReadMemberCard(const Environment& environment, QWidget* parent);
 
 // A button that reads a card into `target` and then runs `then`. It is hidden while no reader is on.

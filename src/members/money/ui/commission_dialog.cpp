@@ -8,11 +8,10 @@ namespace {
 
 constexpr int kGap = 20;
 
-NumberEdit* NewRateEdit(const QString& name, double value) {
-    auto* edit = new NumberEdit(name);
-    edit->SetNumber(value);
+NumberEdit* NewRateEdit(const QString& name, double value, const NumberShape& shape = NumberShape::Money()) {
+    auto* edit = new NumberEdit(name, shape);
+    edit->SetNumber(shape.Round(value));
     edit->setFixedWidth(100);
-    FilterMoneyKey(edit);
     return edit;
 }
 
@@ -31,7 +30,8 @@ Tywy_tc_frm::Tywy_tc_frm(Tdm& dm, QWidget* parent) : FormDialog("ywy_tc_frm", "�
     const CommissionSettings& saved = dm.Commission;
     NumberEdit* per_member = NewRateEdit("edtintroduce", saved.YgJieShaoHyTc);
     NumberEdit* per_top_up = NewRateEdit("edtywytc", saved.HyChongZhiYgTc);
-    NumberEdit* percentage = NewRateEdit("percentage", saved.JsrTcFs ? 0 : saved.JsrTcZ);
+    NumberEdit* percentage =
+        NewRateEdit("percentage", saved.JsrTcFs ? 0 : saved.JsrTcZ, NumberShape::Percent());
     NumberEdit* per_bill = NewRateEdit("per_bill", saved.JsrTcFs ? saved.JsrTcZ : 0);
     auto* by_percentage = new QRadioButton("按消费金额");
     auto* by_bill = new QRadioButton("按消费次数");
@@ -47,8 +47,8 @@ Tywy_tc_frm::Tywy_tc_frm(Tdm& dm, QWidget* parent) : FormDialog("ywy_tc_frm", "�
                         Sentence("顾客消费：1 次　介绍人提成：", per_bill, "元", by_bill)})));
     OnAccept([=, this, &dm] {
         const bool fixed = by_bill->isChecked();
-        const CommissionSettings entered{per_member->Number(), per_top_up->Number(), fixed,
-                                         (fixed ? per_bill : percentage)->Number()};
+        const CommissionSettings entered{per_member->CheckedNumber(), per_top_up->CheckedNumber(), fixed,
+                                         (fixed ? per_bill : percentage)->CheckedNumber()};
         FailingAs("修改失败", [&] { entered.Save(dm.db); });
         dm.LoadCommissionSettings();
         ShowMessage(this, "修改成功");

@@ -92,7 +92,8 @@ void Thychongmoney_frm::Calculate() {
 }
 
 TopUp Thychongmoney_frm::Entered() {
-    return {Movement(), paid_->Parsed(), credited_->Parsed(), rule_->text()};
+    // Out of shape is as good as not filled in: "请填写充值金额".
+    return {Movement(), paid_->Checked(), credited_->Checked(), rule_->text()};
 }
 
 TXiuGaiDaiJinQuan_frm::TXiuGaiDaiJinQuan_frm(Tdm& dm, const Row& member, QWidget* parent)
@@ -112,8 +113,9 @@ TXiuGaiDaiJinQuan_frm::TXiuGaiDaiJinQuan_frm(Tdm& dm, const Row& member, QWidget
     OnLeaveChanged(change, [this, change] {
         if (!Guarded(this, [&] { RequireCouponsCover(member_, change->Number()); })) change->setFocus();
     });
-    OnAccept(
-        [this, change] { ShowOutcome(this, ChangeCoupons(dm_, Movement(), change->Number()), "修改成功"); });
+    OnAccept([this, change] {
+        ShowOutcome(this, ChangeCoupons(dm_, Movement(), change->CheckedNumber()), "修改成功");
+    });
 }
 
 }  // namespace mensaro

@@ -61,6 +61,7 @@ Tchongmoneygz_xz_frm::Tchongmoneygz_xz_frm(Tdm& dm, const Row& band, QWidget* pa
     form.AddNumber("zengsong", "赠送金额：", {});
     form.Load(band);
     OnAccept([&dm, &form, id = band.Optional("id").Int()] {
+        form.CheckNumbers();
         SaveBonusBand(dm, id, BonusBand::From(form.Entered()));
     });
 }
@@ -74,12 +75,12 @@ Tchongmoneybl_xz_frm::Tchongmoneybl_xz_frm(Tdm& dm, const Row& ratio, QWidget* p
                                   : Rows{{{"id", ratio["cardkindno"]}, {"mingcheng", ratio["kaleixing"]}}});
     kind->setCurrentIndex(0);
     kind->setEnabled(ratio.IsEmpty());
-    NumberEdit* factor = form.AddNumber("zsbl", "充值比率：", {});
+    NumberEdit* factor = form.AddNumber("zsbl", "充值比率：", {}, NumberShape::Rate().WithDecimals(4));
     form.AddHint("比如填1.2.充值100.到账120");
     form.AddHint("充值比率=到帐金额÷支付金额");
     form.Load(ratio);
     OnAccept([=, &dm, id = ratio.Optional("id").Int()] {
-        SaveTopUpRatio(dm, id, {code->text(), kind->CurrentId(), factor->Parsed()});
+        SaveTopUpRatio(dm, id, {code->text(), kind->CurrentId(), factor->Checked()});
     });
 }
 

@@ -60,6 +60,7 @@ void Tcard_operate_frm::PickTarget() {
 }
 
 void Tcard_operate_frm::Transfer() {
+    Fields().CheckNumbers();
     const Row entered = Fields().Entered();
     const BalanceTransfer transfer{source_.Id(),
                                    target_id_,

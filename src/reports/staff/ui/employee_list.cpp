@@ -25,7 +25,7 @@ Tyg_frm::Tyg_frm(Tdm& dm, QWidget* parent) : ListWindow(dm, "yg_frm", "员工信
     }));
     AddRowCommand("删除", "delete", [this, &dm](const Row& employee) {
         dm.Require(Right::DeleteEmployee);
-        if (Confirm(this, "是否删除")) DeleteEmployee(dm, employee.Id());
+        if (Confirm(this, kDeleteQuestion)) DeleteEmployee(dm, employee.Id());
     });
     AddGridCommands([&dm] { dm.Require(Right::ExportEmployees); });
     ShowRows([&dm] { return ListEmployees(dm); });
@@ -38,7 +38,10 @@ Tyg_cz_frm::Tyg_cz_frm(Tdm& dm, const Row& employee, Action on_added, QWidget* p
     Fields().Load(employee);
 
     const int id = employee.Optional("id").Int();
-    const auto save = [this, id] { SaveEmployee(dm_, id, Fields().Entered()); };
+    const auto save = [this, id] {
+        Fields().CheckNumbers();
+        SaveEmployee(dm_, id, Fields().Entered());
+    };
     MakePrimary(AddButton("确定", [this, save] {
         save();
         accept();
@@ -65,8 +68,7 @@ void Tyg_cz_frm::AddFields() {
     form.AddText("dianhua", "电    话：");
     form.AddText("dizhi", "地    址：");
     form.Add("入职日期：", NewDateEdit("jdrq", dm_.Today()));
-    NumberEdit* rate = form.AddNumber("ticheng", "提    成：");
-    FilterMoneyKey(rate);
+    NumberEdit* rate = form.AddNumber("ticheng", "提    成：", "0", NumberShape::Percent());
     form.AddUnit(rate, "%");
 }
 

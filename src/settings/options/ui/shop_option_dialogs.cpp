@@ -10,7 +10,6 @@ namespace mensaro {
 namespace {
 
 constexpr int kHoursInADay = 24;
-constexpr int kLargestFreeAmount = 99'999'999;
 
 ChoiceBox* NewHourBox(const QString& name, const QString& minutes_and_seconds, int hour) {
     auto* box = new ChoiceBox(name);
@@ -78,8 +77,9 @@ Tmg_data_frm::Tmg_data_frm(Tdm& dm, QWidget* parent) : FormDialog("mg_data_frm",
     form.AddWide({}, NewLabel("影响范围", "section"));
     form.AddCheck(protection::kReverseCheckout, "反结账功能");
     QCheckBox* discount = form.AddCheck(protection::kBillDiscount, "结账时优惠");
-    QSpinBox* amount = NewSpinBox("free_amount", 0, kLargestFreeAmount, stored.free_amount);
-    amount->setGroupSeparatorShown(true);
+    // Whole yuan: a point and what follows it cannot make 12.345 into 12,345.
+    auto* amount = new NumberEdit("free_amount", NumberShape::Money().WithDecimals(0));
+    amount->SetNumber(stored.free_amount);
     QWidget* limit = form.Add({}, SideBySide({NewLabel("最大免密码优惠金额"), amount, NewLabel("元")}));
     limit->setEnabled(false);
     connect(discount, &QCheckBox::toggled, limit, &QWidget::setEnabled);
@@ -89,8 +89,9 @@ Tmg_data_frm::Tmg_data_frm(Tdm& dm, QWidget* parent) : FormDialog("mg_data_frm",
     form.Load(stored.asks);
 
     OnAccept([&dm, &form, password, amount] {
-        ProtectedOperations{.asks = form.Entered(), .free_amount = amount->value()}.Save(
-            dm.db, password->NewPassword());
+        const auto free_amount = static_cast<int>(amount->CheckedNumber());
+        ProtectedOperations{.asks = form.Entered(), .free_amount = free_amount}.Save(dm.db,
+                                                                                     password->NewPassword());
     });
 }
 

@@ -109,7 +109,7 @@ QWidget* Txtsz2_frm::CheckoutOptions() {
 
 QWidget* Txtsz2_frm::MemberOptions() {
     for (const char* key : {"duoshaoyuan", "fanduoshao"}) {
-        whole_amounts_ << keys_.Bind(NewEdit(key), "sjsz", "0");
+        whole_amounts_ << keys_.Bind(new NumberEdit(key, NumberShape::Money().WithDecimals(0)), "sjsz", "0");
         whole_amounts_.last()->setFixedWidth(70);
     }
     auto* points =
@@ -137,7 +137,9 @@ QWidget* Txtsz2_frm::BackupOptions() {
 
 void Txtsz2_frm::Save() {
     if (backup_count_->value() < kLeastBackups) throw Refusal("保留文件最小要大于2");
-    for (QLineEdit* amount : whole_amounts_) SetValue(amount, ParseInt(amount->text()).value_or(0));
+    // An emptied amount is 0, which switches the rebate off; any other text must be whole yuan.
+    for (NumberEdit* amount : whole_amounts_)
+        amount->SetNumber(amount->IsBlank() ? 0 : amount->CheckedNumber());
     rows_.Store();
     rows_.TakeEffect();
     keys_.Save();

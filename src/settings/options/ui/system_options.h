@@ -27,7 +27,7 @@ private:
     IniBindings keys_;
     SettingBindings rows_;
     QList<std::pair<QWidget*, std::function<bool()>>> dependent_parts_;
-    QList<QLineEdit*> whole_amounts_;
+    QList<NumberEdit*> whole_amounts_;
     QSpinBox* backup_count_ = nullptr;
 };
 

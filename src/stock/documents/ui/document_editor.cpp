@@ -24,8 +24,8 @@ DocumentEditor::DocumentEditor(Tdm& dm, const DocumentKind& kind, const Look& lo
 
 void DocumentEditor::AddHeader() {
     auto* form = Add(new Form(2));
-    partner_ = form->Required(
-        form->Add(PartnerNoun(kind_.partner) + "：", NewPartnerEdit(dm_, kind_.partner, this)));
+    partner_ =
+        form->Required(form->Add(PartnerLabel(kind_.partner), NewPartnerEdit(dm_, kind_.partner, this)));
     date_ = form->Add("日期：", NewDateTimeEdit("riqi", dm_.Now()));
     number_edit_ = form->AddText("zbianhao", "自编号：");
     employee_ = form->Add("经办人：", FillEmployeeCombo(dm_, new ChoiceBox("yg_id")));
@@ -56,8 +56,10 @@ void DocumentEditor::AddLines(const Look& look) {
 
 void DocumentEditor::AddAmounts(const Look& look) {
     auto* form = Add(new Form(4));
-    due_ = form->AddNumber("due", kind_.inbound ? "应付金额：" : "应收金额：");
-    paid_ = form->AddNumber("paid", look.paid_label);
+    // A document of lines with negative prices is owed and paid back in negative amounts.
+    due_ =
+        form->AddNumber("due", kind_.inbound ? "应付金额：" : "应收金额：", "0", NumberShape::SignedMoney());
+    paid_ = form->AddNumber("paid", look.paid_label, "0", NumberShape::SignedMoney());
     debt_ = form->AddValue("debt", "欠款金额：");
     if (kind_.IsSuppliers()) discount_ = form->AddValue("discount", "优惠金额：");
     remark_ = form->AddWide("备注：", NewEdit("bz"));
@@ -113,6 +115,7 @@ StockDocument DocumentEditor::Entered() const {
 
 // The window is emptied first, so that a failing printout cannot tempt anyone to save the document twice.
 void DocumentEditor::Save() {
+    for (NumberEdit* amount : {due_, paid_}) amount->CheckedNumber();
     const int id = SaveStockDocument(dm_, kind_, Entered());
     StartNext();
     if (!print_->isChecked()) return;

@@ -32,8 +32,8 @@ DocumentLineDialog::DocumentLineDialog(Tdm& dm, const WareColumns& ware, Row& li
                                        QWidget* parent)
     : FormDialog(name, "进货选择", parent) {
     Form& form = Fields();
-    NumberEdit* price = form.AddNumber("danjia", "单价：");
-    NumberEdit* quantity = form.AddNumber("shuliang", "数量：");
+    NumberEdit* price = form.AddNumber("danjia", "单价：", "0", DocumentLine::PriceShape());
+    NumberEdit* quantity = form.AddNumber("shuliang", "数量：", "0", DocumentLine::QuantityShape());
     ChoiceBox* warehouse =
         ware.in_lots ? form.Add("入库仓库：", FillWarehouseCombo(dm, new ChoiceBox("ck_id"))) : nullptr;
     QLabel* amount = form.AddValue("amount", "金额：");
@@ -46,6 +46,7 @@ DocumentLineDialog::DocumentLineDialog(Tdm& dm, const WareColumns& ware, Row& li
     show_amount();
 
     OnAccept([&form, &ware, &line, warehouse] {
+        form.CheckNumbers({{"shuliang", "请填写正确的数量"}});
         line = PricedLine(ware, line.With(form.Entered()));
         if (warehouse) line.Set("ckmc", warehouse->currentText());
     });

@@ -21,11 +21,17 @@ Columns GoodsColumns() {
 
 DocumentLinePicker::DocumentLinePicker(Tdm& dm, const WareColumns& ware, const Look& look,
                                        const QString& price_field, const Rows& lines, QWidget* parent)
-    : ItemPicker(dm, look, parent), ware_(ware), earlier_lines_(lines.size()), price_(AddPrice()) {
+    : ItemPicker(dm, look, parent),
+      ware_(ware),
+      earlier_lines_(lines.size()),
+      price_(AddPrice(DocumentLine::PriceShape())) {
+    quantity_->SetShape(DocumentLine::QuantityShape());
     chosen_->SetRows(lines);
+    // A cost price may have more decimals than a line's price takes.
     Connect(offered_, &DataGrid::CurrentChanged, this, [this, price_field] {
         quantity_->SetNumber(1);
-        price_->SetNumber(offered_->Current().value_or(Row()).Optional(price_field).Number());
+        price_->SetNumber(
+            price_->Shape().Round(offered_->Current().value_or(Row()).Optional(price_field).Number()));
     });
     AddLineCommands();
 }
@@ -54,8 +60,8 @@ void DocumentLinePicker::AddItem(const Row& item) {
     Row line = {{"id", item.Id()},
                 {"spmc", item["mingcheng"]},
                 {"spdw", item["danwei"]},
-                {"danjia", price_->Number()},
-                {"shuliang", quantity_->Number()}};
+                {"danjia", price_->CheckedNumber()},
+                {"shuliang", quantity_->CheckedNumber("请填写正确的数量")}};
     if (warehouse_) line.Set("ck_id", warehouse_->CurrentId()).Set("ckmc", warehouse_->currentText());
     chosen_->Append(PricedLine(ware_, line));
 }
@@ -71,7 +77,8 @@ Txzsp_list_frm::Txzsp_list_frm(Tdm& dm, const Rows& lines, QWidget* parent)
                           .add_text = kAddText,
                           .categories = &DishListCategories()},
                          "avgprice", lines, parent) {
-    warehouse_ = search_bar_->AddField("入库仓库：", FillWarehouseCombo(dm, new ChoiceBox("ck_id")));
+    warehouse_ = search_bar_->AddField("入库仓库：",
+                                       FillWarehouseCombo(dm, new ChoiceBox("ck_id"))->ChooseFirstIfNone());
     if (warehouse_->count() == 0) throw Refusal("请先添加仓库信息");
     Connect(warehouse_, &QComboBox::currentIndexChanged, this, [this] { Reload(); });
     OfferRows([this](const CategoryFilter& category, const QString& search) {
@@ -88,8 +95,7 @@ Tjhycl_list_frm::Tjhycl_list_frm(Tdm& dm, const Rows& lines, QWidget* parent)
                           .chosen_title = kChosenTitle,
                           .chosen = DocumentLineColumns(),
                           .add_text = kAddText,
-                          .categories = &MaterialCategories(),
-                          .digits_only = true},
+                          .categories = &MaterialCategories()},
                          "jinjia", lines, parent) {
     OfferRows([&dm](const CategoryFilter& category, const QString& search) {
         return ListMaterials(dm, category, search);

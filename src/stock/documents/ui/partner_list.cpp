@@ -19,6 +19,22 @@ std::optional<Row> Picked(PartnerList&& list) {
     return list.ShowModal() ? list.Grid().Current() : std::nullopt;
 }
 
+// A double click on an empty list gives up the choice, as nothing is there to pick.
+class CancelOnEmptyList : public QObject {
+public:
+    explicit CancelOnEmptyList(PartnerList& list) : QObject(&list), list_(list) {
+        list.Grid().View()->viewport()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonDblClick && list_.Grid().IsEmpty()) list_.reject();
+        return false;
+    }
+
+private:
+    PartnerList& list_;
+};
+
 }  // namespace
 
 PartnerList::PartnerList(Tdm& dm, PartnerKind kind, ListUse use, const QString& name, const QString& caption,
@@ -35,10 +51,11 @@ PartnerList::PartnerList(Tdm& dm, PartnerKind kind, ListUse use, const QString& 
     });
     AddRowCommand("删除", "delete", [this, &dm, supplier, kind](const Row& partner) {
         if (supplier) dm.Require(Right::DeleteSupplier);
-        if (Confirm(this, "是否删除")) DeletePartner(dm, kind, partner.Id());
+        if (Confirm(this, kDeleteQuestion)) DeletePartner(dm, kind, partner.Id());
     });
     if (use == ListUse::Pick) {
         Grid().OnActivate([this] { accept(); });
+        new CancelOnEmptyList(*this);
         Add(NewLabel("双击一行即可选定。", "hint"));
     }
     ShowRows([&dm, kind] { return ListPartners(dm, kind); });
@@ -71,17 +88,25 @@ PartnerDialog::PartnerDialog(Tdm& dm, PartnerKind kind, const Row& partner, cons
     : FormDialog(name, caption, parent, 2) {
     Form& form = Fields();
     form.AddText("zbianhao", "自编号：");
-    QLineEdit* partner_name = form.AddText("mingcheng", PartnerNoun(kind) + "：");
+    QLineEdit* partner_name = form.AddText("mingcheng", PartnerLabel(kind));
     if (kind == PartnerKind::Supplier) form.Required(partner_name);
     form.AddPinyin("拼音：", partner_name);
     form.AddText("lianxiren", "联系人：");
     form.AddText("dianhua", "电话：");
     form.AddText("dizhi", "地址：");
-    form.AddNumber("ysjine", "应收金额：");
-    form.AddNumber("yfjine", "应付金额：");
+    // What is owed either way, as documents and payments left it.
+    form.AddNumber("ysjine", "应收金额：", "0", NumberShape::SignedMoney());
+    form.AddNumber("yfjine", "应付金额：", "0", NumberShape::SignedMoney());
     form.AddMemo("bz", "备注：");
     form.Load(partner);
-    OnAccept([&dm, &form, kind, partner] { SavePartner(dm, kind, partner, form.Entered()); });
+    OnAccept([&dm, &form, kind, partner] {
+        form.CheckNumbers();
+        SavePartner(dm, kind, partner, form.Entered());
+    });
+}
+
+QString PartnerLabel(PartnerKind kind) {
+    return kind == PartnerKind::Supplier ? "供货商：" : "客  户：";
 }
 
 ChosenEdit* NewPartnerEdit(Tdm& dm, PartnerKind kind, QWidget* window, const QString& button_text) {

@@ -43,6 +43,8 @@ public:
         : PartnerDialog(dm, PartnerKind::Customer, customer, "kh_cz_frm", "客户操作", parent) {}
 };
 
+// "供货商：" or "客  户：".
+QString PartnerLabel(PartnerKind kind);
 // A field "edtghs" whose button, named "choose_partner", picks from the list.
 ChosenEdit* NewPartnerEdit(Tdm& dm, PartnerKind kind, QWidget* window, const QString& button_text = "查找");
 // The same as a filter, with "清除".

@@ -22,7 +22,7 @@ Tck_frm::Tck_frm(Tdm& dm, QWidget* parent)
     }));
     AddRowCommand("删除", "delete", [this, &dm](const Row& warehouse) {
         dm.Require(Right::DeleteWarehouse);
-        if (Confirm(this, "是否删除")) DeleteWarehouse(dm, warehouse.Id());
+        if (Confirm(this, kDeleteQuestion)) DeleteWarehouse(dm, warehouse.Id());
     });
     AddGridCommands([&dm] { dm.Require(Right::ExportWarehouses); });
     ShowRows([&dm] { return ListWarehouses(dm); });

@@ -38,7 +38,7 @@ Tsp_ycl_frm::Tsp_ycl_frm(Tdm& dm, QWidget* parent)
     SetDefaultCommand(AddRowCommand(
         "修改", "edit", [this](const Row& material) { Tspycl_cz_frm(dm_, material, this).ShowModal(); }));
     AddRowCommand("删除", "delete", [this](const Row& material) {
-        if (Confirm(this, "是否删除")) DeleteMaterial(dm_, material.Id());
+        if (Confirm(this, kDeleteQuestion)) DeleteMaterial(dm_, material.Id());
     });
     AddGridCommands([this] { dm_.Require(Right::ExportDishes); });
     ShowRows([this] { return ListMaterials(dm_, Category()); });
@@ -53,10 +53,11 @@ Tspycl_cz_frm::Tspycl_cz_frm(Tdm& dm, const Row& material, QWidget* parent)
     auto* category = new ChosenEdit("spfl", "查找", [this, &dm] { return Tyclfl_list_frm(dm, this).Pick(); });
     form.Required(form.Add("分    类：", category));
     form.Add("进货价格：", NewUnsignedEdit("jinjia"));
-    form.Add("库存下限：", NewUnsignedEdit("xiaxian"));
+    form.Add("库存下限：", NewUnsignedEdit("xiaxian", "0", NumberShape::Quantity()));
     form.Load(material);
     category->Set(material.Optional("yclfl_id").Int(), material.Optional("yclfl_mingcheng").Text());
     OnAccept([&dm, &form, category, id = material.Optional("id").Int()] {
+        form.CheckNumbers();
         SaveMaterial(
             dm, id,
             form.Entered().With({{"yclfl_id", category->Id()}, {"yclfl_mingcheng", category->Text()}}));

@@ -24,7 +24,7 @@ Columns MaterialAnd(const Columns& more) {
 
 void AskToDeleteLine(Tdm& dm, DataGrid& recipe) {
     const std::optional<Row> line = recipe.Current();
-    if (line && Confirm(&recipe, "是否删除")) DeleteRecipeLine(dm, line->Id());
+    if (line && Confirm(&recipe, kDeleteQuestion)) DeleteRecipeLine(dm, line->Id());
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ Txzycl_list_frm::Txzycl_list_frm(Tdm& dm, const Row& dish, QWidget* parent)
                   .chosen_title = dish.Text("mingcheng"),
                   .chosen = MaterialAnd({NumberColumn("sl", "成分数量")}),
                   .categories = &MaterialCategories(),
-                  .digits_only = true},
+                  .quantity = RecipeNumberShape()},
                  parent),
       dish_id_(dish.Id()) {
     Connect(offered_, &DataGrid::CurrentChanged, this, [this] { quantity_->SetNumber(1); });
@@ -100,7 +100,7 @@ Txzycl_list_frm::Txzycl_list_frm(Tdm& dm, const Row& dish, QWidget* parent)
 }
 
 void Txzycl_list_frm::AddItem(const Row& material) {
-    AddRecipeLine(dm_, dish_id_, material.Id(), quantity_->Number());
+    AddRecipeLine(dm_, dish_id_, material.Id(), quantity_->CheckedNumber());
     ReloadRecipe();
 }
 
@@ -111,11 +111,11 @@ void Txzycl_list_frm::ReloadRecipe() {
 Txgycl_sl_frm::Txgycl_sl_frm(double number, std::function<void(double)> save, QWidget* parent,
                              const QString& caption, const QString& label)
     : FormDialog("xgycl_sl_frm", caption, parent) {
-    NumberEdit* edit =
-        Fields().Add(label, NewUnsignedEdit("edtshuliang", FormatNumber(RoundForRecipe(number))));
+    NumberEdit* edit = Fields().Add(
+        label, NewUnsignedEdit("edtshuliang", FormatNumber(RoundForRecipe(number)), RecipeNumberShape()));
     edit->selectAll();
     OnEnter(edit, [this] { Submit(); });
-    OnAccept([edit, save] { save(edit->Number()); });
+    OnAccept([edit, save] { save(edit->CheckedNumber()); });
 }
 
 }  // namespace mensaro

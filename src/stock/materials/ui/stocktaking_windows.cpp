@@ -15,7 +15,8 @@ DataGrid* NewDishGrid(const Rows& dishes, const QString& quantity_title) {
 }
 
 DataGrid* NewMaterialGrid(const Rows& materials, bool counting) {
-    const Column count = NumberColumn("shijishengyu", "实际剩余");
+    // Counted with the four decimals that the book stock has.
+    const Column count = NumberColumn("shijishengyu", "实际剩余", NumberShape::Quantity().WithDecimals(4));
     auto* grid = new DataGrid(
         "materials", {TextColumn("mingcheng", "原材料名称"), TextColumn("danwei", "单位"),
                       NumberColumn("shuliang", "库存数量"), NumberColumn("lilunshiyong", "理论消耗"),

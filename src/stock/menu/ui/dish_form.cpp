@@ -1,7 +1,5 @@
 #include "stock/menu/ui/dish_form.h"
 
-#include <QRegularExpressionValidator>
-
 #include "stock/menu/dishes.h"
 #include "stock/ui/category_editing.h"
 
@@ -14,6 +12,14 @@ constexpr int kEmployeeRate = 2;
 constexpr int kOnPrice = 0;
 constexpr int kOnBase = 1;
 
+// A cost worked out from lots or parts may have more decimals than a price is typed with.
+Row WithTypedPrices(Row dish) {
+    for (const QString field : {"avgprice", "danjia", "hyjia", "tcjine", "jzticheng"}) {
+        if (dish.Has(field) && !dish.IsNull(field)) dish.Set(field, RoundTo(dish.Number(field)));
+    }
+    return dish;
+}
+
 }  // namespace
 
 DishForm::DishForm(Tdm& dm, Kind kind, const Row& dish) : Form(2), dm_(dm) {
@@ -21,7 +27,7 @@ DishForm::DishForm(Tdm& dm, Kind kind, const Row& dish) : Form(2), dm_(dm) {
     AddPrices(kind);
     AddFlags(kind);
     AddCommission();
-    Load(dish);
+    Load(WithTypedPrices(dish));
     LoadCommission(dish);
     category_->Set(dish.Optional("spfl_id").Int(), dish.Optional("spfl_mingcheng").Text());
     if (!dish.Has("zbianhao")) code_->setText(ProposedDishCode(dm));
@@ -31,7 +37,7 @@ void DishForm::AddNames() {
     category_ = new ChosenEdit("spfl", "选择分类", [this] { return Tspfl_list_frm(dm_, this).Pick(); });
     Required(Add("所属分类：", category_));
     code_ = Required(AddText("zbianhao", "编号："));
-    code_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), code_));
+    FilterDigitKey(code_);
     OnLeaving(code_, [this] { code_->setText(CheckedDishCode(code_->text())); });
 
     QLineEdit* name = Required(AddText("mingcheng", "商品名称："));
@@ -46,7 +52,7 @@ void DishForm::AddPrices(Kind kind) {
     if (kind == Kind::Single) Add("成本价：", NewUnsignedEdit("avgprice"));
     price_ = Add("销售价格：", NewUnsignedEdit("danjia"));
     member_price_ = Add("会员价格：", NewUnsignedEdit("hyjia"));
-    Connect(price_, &QLineEdit::editingFinished, this, [this] {
+    OnLeave(price_, [this] {
         if (member_price_->Number() == 0) member_price_->setText(price_->text());
     });
 }
@@ -67,7 +73,8 @@ void DishForm::AddFlags(Kind kind) {
     if (!single) return;
 
     in_stock_ = Include(NewCheckBox("sfjkc", "是否计库存"));
-    QWidget* lowest = SideBySide({NewLabel("库存最低下限数量："), Include(NewUnsignedEdit("xiaxian"))});
+    QWidget* lowest = SideBySide(
+        {NewLabel("库存最低下限数量："), Include(NewUnsignedEdit("xiaxian", "0", NumberShape::Quantity()))});
     AddWide({}, SideBySide({in_stock_, lowest, nullptr}))->setMinimumHeight(price_->sizeHint().height());
     lowest->hide();
     connect(in_stock_, &QCheckBox::toggled, lowest, &QWidget::setVisible);
@@ -96,8 +103,8 @@ void DishForm::LoadCommission(const Row& dish) {
         const bool on_price = dish["sftc"] == CommissionKind::RateOfPrice;
         commission_->SetIndex(on_price ? kEmployeeRate : dish.Int("sftc"));
         rate_on_->SetIndex(on_price ? kOnPrice : kOnBase);
-        fixed_amount_->SetNumber(dish.Number("tcjine"));
-        base_->SetNumber(dish.Number("jzticheng"));
+        fixed_amount_->SetNumber(RoundTo(dish.Number("tcjine")));
+        base_->SetNumber(RoundTo(dish.Number("jzticheng")));
     }
     ShowCommission();
 }
@@ -112,9 +119,12 @@ void DishForm::ShowCommission() {
 Row DishForm::Commission() const {
     const int index = commission_->Index();
     const bool on_price = index == kEmployeeRate && rate_on_->Index() == kOnPrice;
+    const bool on_base = index == kEmployeeRate && !on_price;
     return {{"sftc", on_price ? CommissionKind::RateOfPrice : static_cast<CommissionKind>(index)},
-            {"tcjine", index == kFixedAmount ? fixed_amount_->Number() : 0},
-            {"jzticheng", index == kEmployeeRate ? base_->Number() : 0}};
+            {"tcjine", index == kFixedAmount ? fixed_amount_->CheckedNumber() : 0},
+            {"jzticheng", on_base                  ? base_->CheckedNumber()
+                          : index == kEmployeeRate ? base_->Number()
+                                                   : 0}};
 }
 
 // A refused text is emptied, and its field gets the focus back.
@@ -129,6 +139,7 @@ void DishForm::OnLeaving(QLineEdit* edit, Action check) {
 }
 
 Row DishForm::Dish() const {
+    CheckNumbers();
     return Entered()
         .With(Commission())
         .With({{"spfl_id", category_->Id()}, {"spfl_mingcheng", category_->Text()}});

@@ -56,7 +56,7 @@ void Tsp_frm::AddDishCommands(ListUse use) {
     AddRowCommand("删除", "delete", [this](const Row& dish) {
         dm_.Require(Right::DeleteDish);
         CheckDishDeletable(dm_, dish.Id());
-        if (Confirm(this, "是否删除")) DeleteDish(dm_, dish.Id());
+        if (Confirm(this, kDeleteQuestion)) DeleteDish(dm_, dish.Id());
     });
     AddCommand("新增打包商品", "goods", [this] {
         if (Edit(Tdbsp_frm(dm_, NewItem(), Tdbsp_frm::Mode::Edit, this))) searched_.clear();

@@ -20,13 +20,14 @@ Tmfzs_frm::Tmfzs_frm(Tdm& dm, QWidget* parent) : Window("mfzs_frm", "赠送商�
         "商品名称：", new ChosenEdit("edtspmc", "选择商品", [this, &dm] { return Tsp_frm::Pick(dm, this); }));
     auto* kind = form->Add("赠送类型：", new RadioGroup("leixing", {kPerGuest, kPerTable}));
     kind->ClearChoice();
-    NumberEdit* quantity = form->AddNumber("edtshuliang", "赠送数量：", "1");
+    NumberEdit* quantity =
+        form->AddNumber("edtshuliang", "赠送数量：", "1", NumberShape::Quantity().Positive());
 
     auto* bar = Add(new CommandBar);
     auto* grid = Add(new DataGrid("grid", FreeItemColumns()), 1);
     const auto reload = [&dm, grid] { grid->SetRows(ListFreeItems(dm)); };
     bar->AddButton("新增", "add", [&dm, dish, quantity, kind, reload] {
-        AddFreeItem(dm, {dish->Id(), quantity->Number(), kind->Text()});
+        AddFreeItem(dm, {dish->Id(), quantity->CheckedNumber("请填写正确的数量"), kind->Text()});
         reload();
     });
     bar->AddButton("删除", "delete", [&dm, grid, reload] {

@@ -6,10 +6,10 @@ namespace mensaro {
 namespace {
 
 void Describe(Form& form, const QList<TZYClass>& tables) {
-    QStringList codes;
-    for (const TZYClass& table : tables) codes << table.zbianhao;
+    QString codes;
+    for (const TZYClass& table : tables) codes += ' ' + table.zbianhao;
     QLabel* label = form.AddValue("lbltwbh", "台位编号：");
-    label->setText(codes.join(' '));
+    label->setText(tables.size() > 1 ? codes : tables.first().zbianhao);
     label->setWordWrap(true);
     if (tables.size() > 1) return;
     form.AddValue("lbltwlx", "台位类型：")->setText(tables.first().leixing);

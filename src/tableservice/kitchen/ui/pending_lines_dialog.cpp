@@ -44,7 +44,10 @@ Txsc_print_frm::Txsc_print_frm(const KitchenRows& pending, const QHash<int, QStr
 
     Add(Titled("打印列表", to_print_), 3);
     Add(Titled("暂不打印列表", held), 2);
-    Add(NewLabel("双击一行，可以把它移到另一个列表。", "hint"));
+    Add(
+        NewLabel("双击一行，可以把它移到另一个列表。\n还在点菜或正在打印的菜品先放在暂不打印列表；"
+                 "那台收银机已经关掉时，再把它们移到打印列表。",
+                 "hint"));
     OnAccept({})->setFocus();
     resize(680, 580);
 }

@@ -77,7 +77,7 @@ QWidget* Txzxf_frm::NewVisitPanel() {
 }
 
 int Txzxf_frm::WarehouseId() {
-    return FillWarehouseCombo(dm_, cbbck_)->CurrentId();
+    return FillWarehouseCombo(dm_, cbbck_)->ChooseFirstIfNone()->CurrentId();
 }
 
 void Txzxf_frm::Visit(const TZYClass& table) {

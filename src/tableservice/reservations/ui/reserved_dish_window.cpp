@@ -29,7 +29,7 @@ Tyd_xzxf_frm::Tyd_xzxf_frm(Tdm& dm, Use use, QWidget* parent)
     : FormDialog("yd_xzxf_frm", "预订商品信息", parent),
       dm_(dm),
       use_(use),
-      warehouse_(FillWarehouseCombo(dm, new ChoiceBox("cbbck"))),
+      warehouse_(FillWarehouseCombo(dm, new ChoiceBox("cbbck"))->ChooseFirstIfNone()),
       lines_(new DataGrid("lines", LineColumns())),
       parts_(new DataGrid("parts", PackagePartColumns())),
       part_group_(Titled("打包商品明细", parts_)) {

@@ -32,7 +32,7 @@ Tzy_frm::Tzy_frm(Tdm& dm, QWidget* parent)
     AddRowCommand("删除", "delete", [this](const Row& table) {
         dm_.Require(Right::DeleteDiningTable);
         CheckDiningTableIsUnused(dm_, table.Id());
-        if (Confirm(this, "是否删除")) DeleteDiningTable(dm_, table.Id());
+        if (Confirm(this, kDeleteQuestion)) DeleteDiningTable(dm_, table.Id());
     });
     AddCommand("批量新增", "copy", [this] { AddTables(true); });
     AddGridCommands([this] { dm_.Require(Right::ExportDiningTables); });
@@ -67,7 +67,7 @@ void Tzy_frm::EditCategory(int id, const QString& name) {
 void Tzy_frm::DeleteCategory() {
     const int id = ChosenCategory("请选择要删除的分类");
     CheckTableCategoryIsEmpty(dm_, id);
-    if (!Confirm(this, "是否删除")) return;
+    if (!Confirm(this, kDeleteQuestion)) return;
     DeleteTableCategory(dm_, id);
     LoadTableCategoryTree();
 }

@@ -9,7 +9,7 @@ namespace mensaro {
 
 TwaiMai_xz_frm::TwaiMai_xz_frm(Tdm& dm, TakeawayOrder& order, Action added, QWidget* parent)
     : Window("waiMai_xz_frm", "外卖新增商品", parent) {
-    ChoiceBox* warehouse = FillWarehouseCombo(dm, new ChoiceBox("cbbck"));
+    ChoiceBox* warehouse = FillWarehouseCombo(dm, new ChoiceBox("cbbck"))->ChooseFirstIfNone();
     if (warehouse->count() == 0) {
         delete warehouse;
         throw Refusal("请添加仓库信息");

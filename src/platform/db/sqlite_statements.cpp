@@ -1,0 +1,109 @@
+#include "platform/db/sqlite_statements.h"
+
+#include <sqlite3.h>
+
+#include <QScopeGuard>
+
+#include "platform/db/database.h"
+#include "platform/db/repeated_texts.h"
+
+namespace mensaro {
+namespace {
+
+constexpr size_t kMostStatements = 500;
+
+void Bind(sqlite3_stmt* statement, int index, const Value& value) {
+    const QVariant bound = value.Bound();
+    switch (bound.typeId()) {
+        case QMetaType::UnknownType:
+            sqlite3_bind_null(statement, index);
+            break;
+        case QMetaType::LongLong:
+            sqlite3_bind_int64(statement, index, bound.toLongLong());
+            break;
+        case QMetaType::Double:
+            sqlite3_bind_double(statement, index, bound.toDouble());
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray bytes = bound.toByteArray();
+            sqlite3_bind_blob(statement, index, bytes.constData(), static_cast<int>(bytes.size()),
+                              SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            const QByteArray text = bound.toString().toUtf8();
+            sqlite3_bind_text(statement, index, text.constData(), static_cast<int>(text.size()),
+                              SQLITE_TRANSIENT);
+        }
+    }
+}
+
+Value Read(sqlite3_stmt* statement, int column, RepeatedTexts& texts) {
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_NULL:
+            return {};
+        case SQLITE_INTEGER:
+            return static_cast<qlonglong>(sqlite3_column_int64(statement, column));
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(statement, column);
+        case SQLITE_BLOB: {
+            const void* const bytes = sqlite3_column_blob(statement, column);
+            return QByteArray(static_cast<const char*>(bytes), sqlite3_column_bytes(statement, column));
+        }
+        default: {
+            const auto* const text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            return texts.Text(column, QByteArrayView(text, sqlite3_column_bytes(statement, column)));
+        }
+    }
+}
+
+}  // namespace
+
+void SqliteStatements::Forget() {
+    for (const auto& [sql, statement] : statements_) sqlite3_finalize(statement);
+    statements_.clear();
+}
+
+void SqliteStatements::Fail() const {
+    throw DatabaseError("数据库错误：" + QString::fromUtf8(sqlite3_errmsg(connection_)));
+}
+
+sqlite3_stmt* SqliteStatements::Prepared(const QString& sql) {
+    if (const auto found = statements_.find(sql); found != statements_.end()) return found->second;
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v3(connection_, text.constData(), static_cast<int>(text.size()),
+                           SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
+        Fail();
+    }
+    if (statements_.size() >= kMostStatements) Forget();
+    return statements_.emplace(sql, statement).first->second;
+}
+
+int SqliteStatements::Run(const QString& sql, const Values& values, const std::function<void(Row)>& visit) {
+    sqlite3_stmt* const statement = Prepared(sql);
+    // An unfinished statement would hold the read lock.
+    const auto reset = qScopeGuard([&] {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    });
+    if (sqlite3_bind_parameter_count(statement) != values.size())
+        throw DatabaseError("数据库错误：Parameter count mismatch");
+    for (int i = 0; i < values.size(); ++i) Bind(statement, i + 1, values[i]);
+
+    const int columns = sqlite3_column_count(statement);
+    QStringList names;
+    for (int i = 0; i < columns; ++i) names << QString::fromUtf8(sqlite3_column_name(statement, i));
+    RepeatedTexts texts(columns);
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+        Values row;
+        row.reserve(columns);
+        for (int i = 0; i < columns; ++i) row << Read(statement, i, texts);
+        if (visit) visit(Row::FromLists(names, std::move(row)));
+    }
+    if (step != SQLITE_DONE) Fail();
+    return columns > 0 ? 0 : sqlite3_changes(connection_);
+}
+
+}  // namespace mensaro

@@ -1,0 +1,61 @@
+// Keeps a server that stops answering from holding the till for good: a frozen machine or process still
+// acknowledges every packet, so neither the kernel nor the client library ever gives up waiting for it.
+#pragma once
+
+#include <QtGlobal>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace mensaro {
+
+// While armed, a thread of its own watches the time. When the server has been silent for longer than the
+// limit, it shuts the connection's socket, so that the statement that waits for an answer fails as on a lost
+// connection. What was sent on that connection is then never taken for done.
+class StatementDeadline {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    StatementDeadline(qintptr socket, std::chrono::milliseconds limit);
+    ~StatementDeadline();
+    StatementDeadline(const StatementDeadline&) = delete;
+    StatementDeadline& operator=(const StatementDeadline&) = delete;
+
+    // Starts the wait for the server, or starts it again when the server has just answered.
+    void Arm();
+    void Disarm();
+
+    // Armed for as long as it lives, and again at each Arm.
+    class Watch {
+    public:
+        explicit Watch(StatementDeadline* deadline) : deadline_(deadline) { Answered(); }
+        ~Watch() {
+            if (deadline_) deadline_->Disarm();
+        }
+        Watch(const Watch&) = delete;
+        Watch& operator=(const Watch&) = delete;
+        void Answered() {
+            if (deadline_) deadline_->Arm();
+        }
+
+    private:
+        StatementDeadline* deadline_;
+    };
+
+private:
+    void Guard();
+
+    const qintptr socket_;
+    const Clock::duration limit_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::optional<Clock::time_point> due_;
+    bool shut_ = false;
+    bool ending_ = false;
+    std::thread guard_;
+};
+
+}  // namespace mensaro

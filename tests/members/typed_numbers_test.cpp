@@ -1,0 +1,183 @@
+// The figures a cashier mistypes, typed into the number fields of the member windows: what each field keeps
+// of them, what is refused, and what reaches the member's balances.
+#include "members/accounts/ui/card_kind_list.h"
+#include "members/accounts/ui/member_dialog.h"
+#include "members/member_fixture.h"
+#include "members/money/ui/top_up_dialog.h"
+#include "members/ui/redemption_dialog.h"
+
+namespace mensaro {
+namespace {
+
+// One mistyped figure: what the field shows after it was typed key by key, and the number that the window
+// then takes, nothing where it must refuse it.
+struct Typed {
+    const char* typed;
+    const char* shown;
+    std::optional<double> number;
+};
+
+// Money: not below 0, two decimals, at most 99,999,999.99.
+const Typed kMoney[] = {
+    {"-1", "1", 1},
+    {"-0.01", "0.01", 0.01},
+    {"1e5", "15", 15},
+    {"abc", "", {}},
+    {"", "", {}},
+    {"99999999999", "99999999", 99'999'999},
+    {"0.005", "0.00", 0},
+    {"12.345", "12.34", 12.34},
+    {"1,000", "1000", 1000},
+    {"１２", "12", 12},
+};
+
+// A change either way: the sign stays.
+const Typed kSigned[] = {
+    {"-1", "-1", -1},
+    {"-0.01", "-0.01", -0.01},
+    {"1e5", "15", 15},
+    {"abc", "", {}},
+    {"", "", {}},
+    {"99999999999", "99999999", 99'999'999},
+    {"0.005", "0.00", 0},
+    {"12.345", "12.34", 12.34},
+    {"1,000", "1000", 1000},
+    {"１２", "12", 12},
+};
+
+class TypedMemberNumbers : public WithMembers<ShopWindowTest> {
+protected:
+    // Empties the field first, so that keys which cannot be typed leave it empty.
+    void TypeAfresh(const QString& field, const QString& text) {
+        Type(field, {});
+        TypeText(text);
+    }
+};
+ON_BOTH_ENGINES(TypedMemberNumbers);
+
+TEST_P(TypedMemberNumbers, ATopUpCreditsOnlyMoneyThatFits) {
+    for (const bool by_hand : {false, true}) {
+        for (const Typed& typed : kMoney) {
+            SCOPED_TRACE(QString("%1 %2").arg(typed.typed).arg(by_hand).toStdString());
+            const int top_ups = Count("hychongmoney");
+            db.Update("hy", zhang, {{"ye", 100}});
+            Open<Thychongmoney_frm>(dm, Member(zhang));
+            if (by_hand) {
+                Type("sfmoney", "50");
+                SetChecked("by_hand", true);
+            }
+            const QString field = by_hand ? "czmoney" : "sfmoney";
+            TypeAfresh(field, typed.typed);
+            EXPECT_EQ(Text(field), typed.shown);
+            Click("确定");
+            if (!typed.number) {
+                ExpectMessage("请填写充值金额");
+                EXPECT_EQ(Count("hychongmoney"), top_ups);
+                EXPECT_EQ(Member(zhang).Number("ye"), 100);
+                continue;
+            }
+            ExpectMessage("充值成功");
+            const double paid = by_hand ? 50 : *typed.number;
+            EXPECT_THAT(Last("hychongmoney"), HasFields(Row{{"sfmoney", paid}, {"czmoney", *typed.number}}));
+            EXPECT_EQ(Member(zhang).Number("ye"), RoundTo(100 + *typed.number));
+        }
+    }
+}
+
+// 张三 holds 20 yuan of e-coupons, and no change may take them below 0.
+TEST_P(TypedMemberNumbers, ACouponChangeKeepsItsSignButMustBeANumber) {
+    for (const Typed& typed : kSigned) {
+        SCOPED_TRACE(typed.typed);
+        const int changes = Count("hychongmoney");
+        db.Update("hy", zhang, {{"DianZiQuan", 20}});
+        Open<TXiuGaiDaiJinQuan_frm>(dm, Member(zhang));
+        TypeAfresh("czmoney", typed.typed);
+        EXPECT_EQ(Text("czmoney"), typed.shown);
+        Click("确定");
+        if (!typed.number) {
+            ExpectMessage(kNumberRefusal);
+            EXPECT_EQ(Count("hychongmoney"), changes);
+            continue;
+        }
+        ExpectMessage("修改成功");
+        EXPECT_EQ(Member(zhang).Number("DianZiQuan"), RoundTo(20 + *typed.number));
+        EXPECT_EQ(Last("hychongmoney").Number("czmoney"), *typed.number);
+    }
+}
+
+// A new member's opening balance, e-coupons and overdraft are money; none of them reads an empty field as 0.
+TEST_P(TypedMemberNumbers, ANewMembersOpeningFiguresAreMoneyThatFits) {
+    int card = 9000;
+    for (const char* field : {"ye", "DianZiQuan", "overdraft"}) {
+        for (const Typed& typed : kMoney) {
+            SCOPED_TRACE(QString("%1 %2").arg(field, typed.typed).toStdString());
+            const int members = Count("hy");
+            Open<Thy_add_frm>(dm, 0);
+            Type("cardno", QString::number(++card));
+            Type("mingcheng", "王五");
+            TypeAfresh(field, typed.typed);
+            EXPECT_EQ(Text(field), typed.shown);
+            Click("确定");
+            if (!typed.number) {
+                ExpectMessage(kNumberRefusal);
+                EXPECT_EQ(Count("hy"), members);
+                continue;
+            }
+            EXPECT_EQ(Count("hy"), members + 1);
+            EXPECT_EQ(Last("hy").Number(field), *typed.number);
+        }
+    }
+}
+
+// 张三 has 50 points; a negative redemption gives points instead.
+TEST_P(TypedMemberNumbers, ARedemptionTakesOrGivesOnlyPointsThatAreANumber) {
+    for (const Typed& typed : kSigned) {
+        SCOPED_TRACE(typed.typed);
+        const int redemptions = Count("addjf");
+        db.Update("hy", zhang, {{"jifen", 50}});
+        Open<Txs_jf_frm>(dm);
+        Click("查找");
+        DoubleClickItem("grid", "张三");
+        TypeAfresh("edtjifen", typed.typed);
+        EXPECT_EQ(Text("edtjifen"), typed.shown);
+        Click("确定");
+        if (!typed.number) {
+            ExpectMessage(kNumberRefusal);
+        } else if (*typed.number > 50) {
+            ExpectMessage("会员积分不足");
+        } else {
+            EXPECT_EQ(Last("addjf").Number("jifen"), *typed.number);
+            EXPECT_EQ(Member(zhang).Number("jifen"), RoundTo(50 - *typed.number));
+            continue;
+        }
+        EXPECT_EQ(Count("addjf"), redemptions);
+    }
+}
+
+// A points limit is a whole number of points, and an empty one is 0. 金卡 starts at 1,000.
+TEST_P(TypedMemberNumbers, ACardKindsPointsLimitIsAWholeNumber) {
+    const Typed limits[] = {
+        {"-1", "1", 1},     {"-0.01", "0.", 0},    {"1e5", "15", 15},
+        {"abc", "", 0},     {"", "", 0},           {"99999999999", "99999", 99'999},
+        {"0.005", "0.", 0}, {"12.345", "12.", 12}, {"1,000", "1000", {}},
+        {"１２", "12", 12},
+    };
+    for (const Typed& typed : limits) {
+        SCOPED_TRACE(typed.typed);
+        Open<Thycard_add_frm>(dm, Row());
+        Type("kaleixing", "银卡");
+        TypeAfresh("xiaxian", typed.typed);
+        EXPECT_EQ(Text("xiaxian"), typed.shown);
+        Click("确定");
+        if (!typed.number) {
+            ExpectMessage("不能添加相同的最低积分下限");
+            EXPECT_EQ(Count("hycard"), 1);
+            continue;
+        }
+        EXPECT_EQ(Last("hycard").Number("xiaxian"), *typed.number);
+        db.ExecSql("delete from hycard where kaleixing = ?", {"银卡"});
+    }
+}
+
+}  // namespace
+}  // namespace mensaro

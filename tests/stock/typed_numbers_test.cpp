@@ -1,0 +1,337 @@
+// The figures a cashier mistypes, typed into the number fields of menu and stock: what each field keeps of
+// them, what is refused, and what reaches the books.
+#include "stock/documents/ui/document_editor.h"
+#include "stock/documents/ui/partner_list.h"
+#include "stock/goods/ui/correction_dialog.h"
+#include "stock/materials/ui/material_list.h"
+#include "stock/materials/ui/stocktaking_windows.h"
+#include "stock/menu/ui/dish_dialog.h"
+#include "stock/menu/ui/free_goods_window.h"
+#include "storeroom.h"
+
+namespace mensaro::storeroom {
+namespace {
+
+// One mistyped figure: what the field shows after it was typed key by key, and the number that the window
+// then takes, nothing where it must refuse it.
+struct Typed {
+    const char* typed;
+    const char* shown;
+    std::optional<double> number;
+};
+
+// A quantity of a line, of a gift or of stock taken out: above 0, two decimals, at most 99,999,999.99.
+const Typed kPositiveQuantities[] = {
+    {"-1", "1", 1},
+    {"-0.01", "0.01", 0.01},
+    {"1e5", "15", 15},
+    {"abc", "", {}},
+    {"", "", {}},
+    {"99999999999", "99999999", 99'999'999},
+    {"0.005", "0.00", {}},
+    {"12.345", "12.34", 12.34},
+    {"1,000", "1000", 1000},
+    {"１２", "12", 12},
+};
+
+// A price, a cost or a stock limit: not below 0.
+const Typed kUnsigned[] = {
+    {"-1", "1", 1},
+    {"-0.01", "0.01", 0.01},
+    {"1e5", "15", 15},
+    {"abc", "", {}},
+    {"", "", {}},
+    {"99999999999", "99999999", 99'999'999},
+    {"0.005", "0.00", 0},
+    {"12.345", "12.34", 12.34},
+    {"1,000", "1000", 1000},
+    {"１２", "12", 12},
+};
+
+// A line's price, which may be taken back below 0.
+const Typed kSignedPrices[] = {
+    {"-1", "-1", -1},
+    {"-0.01", "-0.01", -0.01},
+    {"1e5", "15", 15},
+    {"abc", "", {}},
+    {"", "", {}},
+    {"99999999999", "99999999", 99'999'999},
+    {"0.005", "0.00", 0},
+    {"12.345", "12.34", 12.34},
+    {"1,000", "1000", 1000},
+    {"１２", "12", 12},
+};
+
+class TypedStockNumbers : public ShopWindowTest {
+protected:
+    TypedStockNumbers() { Furnish(dm); }
+
+    // Empties the field first, so that keys which cannot be typed leave it empty.
+    void TypeAfresh(const QString& field, const QString& text) {
+        Type(field, {});
+        TypeText(text);
+    }
+    void EditCellAfresh(const QString& grid, int line, const QString& field, const QString& text) {
+        ClickCell(grid, line, field);
+        Press(Qt::Key_F2);
+        Press(Qt::Key_A, Qt::ControlModifier);
+        Press(Qt::Key_Delete);
+        TypeText(text);
+        Press(Qt::Key_Return);
+    }
+    void Refused(const QString& button, const QString& message) {
+        Click(button);
+        ExpectMessage(message);
+    }
+    // Picks a line of beer in the open purchase window, types into the picker, and saves the document.
+    void Purchase(const QString& price, const QString& quantity, const Typed& typed, const QString& field) {
+        SCOPED_TRACE(typed.typed);
+        Click("增加商品");
+        ClickItem("offered", "青岛啤酒");
+        Type("danjia", price);
+        Type("shuliang", quantity);
+        TypeAfresh(field, typed.typed);
+        EXPECT_EQ(Text(field), typed.shown);
+        if (!typed.number) {
+            Refused("采购(F3)", field == "shuliang" ? "请填写正确的数量" : kNumberRefusal);
+            EXPECT_TRUE(Grid("chosen").IsEmpty());
+            Click("取消");
+            return;
+        }
+        Press(Qt::Key_F3);
+        Click("保存");
+        Click("确定");
+    }
+};
+ON_BOTH_ENGINES(TypedStockNumbers);
+
+TEST_P(TypedStockNumbers, APurchaseLineTakesOnlyAQuantityAbove0AndItsAmountIsWhatIsStored) {
+    Open<Tjh_frm>(dm);
+    Click("choose_partner");
+    DoubleClickItem("grid", "顺发商行");
+    Choose("yg_id", "王芳");
+    for (const Typed& typed : kPositiveQuantities) {
+        const int before = Count("jhc");
+        Purchase("1", "1", typed, "shuliang");
+        if (!typed.number) {
+            EXPECT_EQ(Count("jhc"), before);
+            continue;
+        }
+        // At 1 yuan a bottle the amount is the quantity; the line, its header and the new lot agree.
+        const double quantity = *typed.number;
+        EXPECT_THAT(Last("jhc"), HasFields(Row{{"danjia", 1}, {"shuliang", quantity}, {"jine", quantity}}));
+        EXPECT_THAT(Last("jh"), HasFields(Row{{"zshuliang", quantity}, {"zjine", quantity}}));
+        EXPECT_THAT(Last("kc"), HasFields(Row{{"shuliang", quantity}, {"jinjia", 1}}));
+    }
+    EXPECT_EQ(Count("jh"), 7);
+}
+
+TEST_P(TypedStockNumbers, APurchasePriceMayBeNegativeButMustBeANumber) {
+    Open<Tjh_frm>(dm);
+    Click("choose_partner");
+    DoubleClickItem("grid", "顺发商行");
+    Choose("yg_id", "王芳");
+    for (const Typed& typed : kSignedPrices) {
+        const int before = Count("jhc");
+        Purchase("0", "1", typed, "danjia");
+        if (!typed.number) {
+            EXPECT_EQ(Count("jhc"), before);
+            continue;
+        }
+        const double price = *typed.number;
+        EXPECT_THAT(Last("jhc"), HasFields(Row{{"danjia", price}, {"shuliang", 1}, {"jine", price}}));
+        EXPECT_THAT(Last("jh"), HasFields(Row{{"zjine", price}, {"yfjine", price}, {"qkjine", 0}}));
+    }
+    EXPECT_EQ(Count("jh"), 8);
+}
+
+// Each field of a dish or raw material: an emptied one is no longer saved as 0.
+TEST_P(TypedStockNumbers, PricesCostsAndLimitsOfDishesAndMaterialsAreSavedOnlyWhenTheyFit) {
+    int serial = 0;
+    const auto open_dish = [&] {
+        Open<Tsp_cz_frm>(dm, Row{{"spfl_id", 1}, {"spfl_mingcheng", "酒水"}}, Tsp_cz_frm::Mode::Edit);
+        Type("mingcheng", QString("果汁%1").arg(++serial));
+        Click("sfjkc");
+    };
+    const auto open_material = [&] {
+        Open<Tspycl_cz_frm>(dm, Row{{"yclfl_id", 1}, {"yclfl_mingcheng", "生鲜"}});
+        Type("zbianhao", QString("M%1").arg(++serial));
+        Type("mingcheng", QString("香料%1").arg(serial));
+    };
+    const struct {
+        const char* field;
+        std::function<void()> open;
+        const char* table;
+    } fields[] = {{"avgprice", open_dish, "sp"},    {"danjia", open_dish, "sp"},
+                  {"hyjia", open_dish, "sp"},       {"xiaxian", open_dish, "sp"},
+                  {"jinjia", open_material, "ycl"}, {"xiaxian", open_material, "ycl"}};
+    for (const auto& [field, open, table] : fields) {
+        for (const Typed& typed : kUnsigned) {
+            SCOPED_TRACE(QString("%1 %2 %3").arg(table, field, typed.typed).toStdString());
+            const int before = Count(table);
+            open();
+            TypeAfresh(field, typed.typed);
+            EXPECT_EQ(Text(field), typed.shown);
+            Click("确定");
+            if (!typed.number) {
+                ExpectMessage(kNumberRefusal);
+                Click("取消");
+                EXPECT_EQ(Count(table), before);
+                continue;
+            }
+            EXPECT_EQ(Count(table), before + 1);
+            EXPECT_EQ(Last(table).Number(field), *typed.number);
+        }
+    }
+}
+
+// What is paid on a purchase of 1 yuan may be below 0, and the debt follows.
+TEST_P(TypedStockNumbers, WhatIsPaidOnAPurchaseMustBeANumber) {
+    Open<Tjh_frm>(dm);
+    Click("choose_partner");
+    DoubleClickItem("grid", "顺发商行");
+    Choose("yg_id", "王芳");
+    for (const Typed& typed : kSignedPrices) {
+        SCOPED_TRACE(typed.typed);
+        const int before = Count("jh");
+        Click("增加商品");
+        ClickItem("offered", "青岛啤酒");
+        Type("danjia", "1");
+        Type("shuliang", "1");
+        Press(Qt::Key_F3);
+        Click("保存");
+        TypeAfresh("paid", typed.typed);
+        EXPECT_EQ(Text("paid"), typed.shown);
+        Click("确定");
+        if (!typed.number) {
+            ExpectMessage(kNumberRefusal);
+            EXPECT_EQ(Count("jh"), before);
+            Click("删除商品");
+            continue;
+        }
+        EXPECT_THAT(
+            Last("jh"),
+            HasFields(Row{{"yfjine", 1}, {"sfjine", *typed.number}, {"qkjine", RoundTo(1 - *typed.number)}}));
+    }
+}
+
+// A supplier is paid in money of two decimals, of either sign, up to what the document is still open for.
+TEST_P(TypedStockNumbers, ASupplierPaymentCellTakesMoneyOfTwoDecimals) {
+    Book(dm, GoodsPurchases().forth);  // 100 open
+    Open<Tghs_frm>(dm, ListUse::Edit);
+    Click("更多");
+    ChooseMenu("商品进货还款");
+    Choose("yg_id", "王芳");
+    for (const Typed& typed : kSignedPrices) {
+        SCOPED_TRACE(typed.typed);
+        EditCellAfresh("grid", 0, "hkjine", "0");
+        EditCellAfresh("grid", 0, "hkjine", typed.typed);
+        if (!typed.number) {
+            ExpectMessage(kNumberRefusal);
+            EXPECT_EQ(Cells("hkjine"), QStringList{"0.00"});
+        } else {
+            EXPECT_EQ(Cells("hkjine"), QStringList{FormatMoney(*typed.number)});
+        }
+    }
+    EditCellAfresh("grid", 0, "hkjine", "12.345");
+    Click("确定");
+    ExpectMessage("结账成功");
+    EXPECT_EQ(Last("jhhkz").Number("jine"), 12.34);
+    EXPECT_EQ(Last("jh").Number("curqkjine"), 87.66);
+}
+
+// The bar holds 3 beers at 2.00, the price group shown first: the count may be anything from 0 to 3.
+TEST_P(TypedStockNumbers, ALossCountThatIsNoNumberWritesNothingOff) {
+    const Typed counts[] = {
+        {"-1", "1", 1},
+        {"-0.01", "0.01", 0.01},
+        {"1e5", "15", 15},
+        {"abc", "", {}},
+        {"", "", {}},
+        {"99999999999", "99999999", 99'999'999},
+        {"0.005", "0.00", 0},
+        {"12.345", "12.34", 12.34},
+        {"1,000", "1000", 1000},
+        {"１２", "12", 12},
+    };
+    for (const Typed& typed : counts) {
+        SCOPED_TRACE(typed.typed);
+        const Rows lots = All("kc");
+        Open<Tkcpd_ps_frm>(dm, kBeer, kBar);
+        EXPECT_EQ(Text("shuliang"), "3");
+        TypeAfresh("shuliang", typed.typed);
+        EXPECT_EQ(Text("shuliang"), typed.shown);
+        if (!typed.number) {
+            Refused("确定", "请填写当前正确的库存数量");
+        } else if (*typed.number > 3) {
+            Refused("确定", "填写的库存数量应小于实际的库存数量");
+        } else {
+            Click("确定");
+            EXPECT_THAT(Last("kcpd_ps"),
+                        HasFields(Row{{"shuliang", RoundTo(3 - *typed.number)}, {"danjia", 2}}));
+            EXPECT_EQ(StockOnHand(dm, kBeer, kBar), 5 + *typed.number);
+            ReceiveStockLot(dm,
+                            {kBeer, kBar, RoundTo(3 - *typed.number), 2, dm.Now(), lot_kind::kTransferIn});
+            continue;
+        }
+        EXPECT_EQ(All("kc"), lots);
+        Click("取消");
+    }
+    EXPECT_EQ(Count("kcpd_ps"), 3);
+}
+
+// Counted stock has the four decimals of the book stock, and is never below 0.
+TEST_P(TypedStockNumbers, ARawMaterialCountCellTakesOnlyStockThatCanBeThere) {
+    const Typed counts[] = {
+        {"-1", "1", 1},
+        {"-0.01", "0.01", 0.01},
+        {"1e5", "15", 15},
+        {"abc", "", {}},
+        {"", "", {}},
+        {"99999999999", "99999999", 99'999'999},
+        {"0.005", "0.005", 0.005},
+        {"12.345", "12.345", 12.345},
+        {"1,000", "1000", 1000},
+        {"１２", "12", 12},
+    };
+    for (const Typed& typed : counts) {
+        SCOPED_TRACE(typed.typed);
+        Open<Tycl_kcpd_frm>(dm);
+        EditCellAfresh("materials", 0, "shijishengyu", typed.typed);
+        if (!typed.number) {
+            ExpectMessage(kNumberRefusal);
+            EXPECT_EQ(Cells("shijishengyu", "materials").first(), "8");
+        } else {
+            EXPECT_EQ(Cells("shijishengyu", "materials").first(), typed.shown);
+        }
+        Click("确定");
+        EXPECT_EQ(Last("ycl_pdc_kc").Number("pdz_id"), Last("ycl_pdz").Id());
+        EXPECT_EQ(dm.db.Scalar("select shuliang from yclkc where ycl_id = ?", {kPork}).Number(),
+                  typed.number.value_or(8));
+        dm.db.ExecSql("update yclkc set shuliang = 8 where ycl_id = ?", {kPork});
+    }
+}
+
+TEST_P(TypedStockNumbers, AGiftOnOpeningTakesAQuantityAbove0) {
+    dm.db.Insert("mfzs", {{"sp_id", kCola}, {"sp_mc", "可乐"}, {"shuliang", 1}, {"leixing", "每桌"}});
+    for (const Typed& typed : kPositiveQuantities) {
+        SCOPED_TRACE(typed.typed);
+        dm.db.ExecSql("delete from mfzs where sp_id = ?", {kBeer});
+        Open<Tmfzs_frm>(dm);
+        TypeAfresh("edtshuliang", typed.typed);
+        EXPECT_EQ(Text("edtshuliang"), typed.shown);
+        Click("按人数");
+        Click("选择商品");
+        DoubleClickItem("grid", "青岛啤酒");
+        if (!typed.number) {
+            Refused("新增", "请填写正确的数量");
+            EXPECT_EQ(Count("mfzs"), 1);
+        } else {
+            Click("新增");
+            EXPECT_EQ(Last("mfzs").Number("shuliang"), *typed.number);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace mensaro::storeroom

@@ -1,0 +1,192 @@
+// Printers that fail while the head waiter works as the messages say: every dish reaches each of its printers
+// exactly once.
+#include "support/driver.h"
+#include "support/restaurant.h"
+#include "tableservice/map/ui/cell_grid.h"
+#include "tableservice/map/ui/main_window.h"
+
+namespace mensaro {
+namespace {
+
+using Printed = QMap<QString, QMap<QString, int>>;  // dish, printer, tickets
+
+struct Faults {
+    const char* name;
+    // Broken at the visit's close, then at each pending print in turn; working after the last.
+    QList<QStringList> broken;
+    bool two_visits = false;
+    bool per_dish = false;  // one ticket per dish instead of one per category
+    bool hold = false;      // the first pending print holds the cucumber back
+};
+
+const QStringList kEveryPrinter = {"总单", "传菜", "热菜", "蒸箱", "凉菜", "前台"};
+
+const QList<Faults> kFaults = {
+    {"whole order", {{"总单"}}},
+    {"pass-on", {{"传菜"}}},
+    {"category", {{"热菜"}}},
+    {"second category printer", {{"蒸箱"}}},
+    {"whole order and pass-on", {{"总单", "传菜"}}},
+    {"both category printers", {{"热菜", "蒸箱"}}},
+    {"whole order and category", {{"总单", "热菜"}}},
+    {"pass-on and second", {{"传菜", "蒸箱"}}},
+    {"whole order and second", {{"总单", "蒸箱"}}},
+    {"pass-on and category", {{"传菜", "热菜"}}},
+    {"all of them", {kEveryPrinter}},
+    {"fails, comes back, fails again", {{"蒸箱"}, {"蒸箱", "热菜"}, {"总单"}}},
+    {"two visits", {{"热菜"}, {"总单"}}, true},
+    {"one ticket per dish", {{"热菜", "凉菜"}}, false, true},
+    {"hold list", {{"凉菜"}}, false, false, true},
+};
+
+class KitchenFaults : public ShopWindowTest, public Restaurant {
+protected:
+    KitchenFaults() : Restaurant(dm) {
+        Txtsz1& settings = dm.Settings1;
+        settings.QuanBuDaYin = settings.DaYinChuanCai = settings.FenChuDaYin = true;
+        settings.QuanBuDaYinJi = "总单";
+        settings.ChuanCaiDaYinJi = "传菜";
+        db.Update("spfl", hot, {{"dyj2", "蒸箱"}});
+        const int pork = AddDish("小炒肉", hot, 30);
+        const int fungus = AddDish("凉拌木耳", cold, 16);
+        const int lunch = AddDish("商务套餐", sets, 40, {{"danwei", "套"}, {"sfdb", 1}});
+        db.Insert("dbspmx", {{"spid", lunch}, {"mxid", pork}, {"shuliang", 1}});
+        db.Insert("dbspmx", {{"spid", lunch}, {"mxid", fungus}, {"shuliang", 1}});
+    }
+
+    // Each dish of a visit, with the printers that must have it.
+    static QMap<QString, QStringList> Expected(bool two_visits) {
+        QMap<QString, QStringList> expected = {{"宫保鸡丁", {"总单", "传菜", "热菜", "蒸箱"}},
+                                               {"拍黄瓜", {"总单", "传菜", "凉菜"}},
+                                               {"商务套餐", {"总单", "传菜"}},
+                                               {"小炒肉", {"热菜", "蒸箱"}},
+                                               {"凉拌木耳", {"凉菜"}}};
+        if (two_visits) expected["清蒸鲈鱼"] = {"总单", "传菜", "热菜", "蒸箱"};
+        return expected;
+    }
+
+    void Tally(const TestPrinters& on, const QStringList& dishes, Printed& printed) {
+        for (const TestPrinters::Job& job : on.jobs) {
+            if (job.name != "后厨打印") continue;
+            const QString text = job.Text();
+            for (const QString& dish : dishes) {
+                if (text.contains(dish)) ++printed[dish][job.printer];
+            }
+        }
+    }
+
+    // Whether a printer is broken that the visit's lines, or else the others, still wait for.
+    bool WillFail(int bill, bool visit) {
+        QList<std::pair<int, int>> seen;
+        for (const Row& line :
+             db.OpenQuery("select id, isprint from xsc where xs_id = ? and isprint <> 0", {bill})) {
+            if (kitchen_due::InHand(line.Int("isprint")) == visit)
+                seen << std::pair{line.Id(), line.Int("isprint")};
+        }
+        for (const QString& names : PrintersOwed(dm, seen)) {
+            for (const QString& name : names.split(' ')) {
+                if (printers.broken.contains(name)) return true;
+            }
+        }
+        return false;
+    }
+
+    void Visit(int bill, const QString& dishes) {
+        Press(Qt::Key_F2);
+        TypeText(dishes);
+        const bool fails = WillFail(bill, true);
+        Click("确定");
+        if (fails) ExpectMessage("没有收到");
+    }
+
+    void PrintPending(int bill, const QString& dish, bool hold) {
+        ClickItem("lines", dish);
+        OpenPopup("lines");
+        ChooseMenu("打印未打印菜品");
+        if (hold) {
+            DoubleClickItem("to_print", "拍黄瓜");
+            Screenshot();
+        }
+        const bool fails = WillFail(bill, false);
+        Click("确定");
+        if (fails) ExpectMessage("没有收到");
+    }
+};
+ON_BOTH_ENGINES(KitchenFaults);
+
+TEST_P(KitchenFaults, EveryDishReachesEachOfItsPrintersExactlyOnce) {
+    QList<int> bills;
+    for (qsizetype i = 0; i < kFaults.size(); ++i) {
+        bills << Seat(AddTable(QString("S%1").arg(i + 1, 2, 10, QChar('0')), "", hall));
+    }
+    Open<TMain_frm>(dm);
+    const int first_cell = 4;  // after the restaurant's own tables
+
+    for (qsizetype i = 0; i < kFaults.size(); ++i) {
+        const Faults& faults = kFaults[i];
+        SCOPED_TRACE(faults.name);
+        dm.Settings1.FenChuDaYinFangShi = faults.per_dish ? 0 : -1;
+        printers.jobs.clear();
+        const int bill = bills[i];
+        auto& cells = Find<CellGrid>("Mgrid1");
+        ClickAt(cells.viewport(), cells.CellRect(first_cell + int(i)).center());
+
+        QList<QStringList> broken = faults.broken;
+        const auto next = [&] { printers.broken = broken.isEmpty() ? QStringList() : broken.takeFirst(); };
+        next();
+        Visit(bill, "gbjd\nphg\nswtc\n");
+        if (faults.two_visits) {
+            next();
+            Visit(bill, "qzly\n");
+        }
+        bool hold = faults.hold;
+        for (int attempt = 0; Count("xsc", QString("xs_id = %1 and isprint <> 0").arg(bill)) > 0; ++attempt) {
+            ASSERT_LT(attempt, 6);
+            next();
+            PrintPending(bill, "宫保鸡丁", std::exchange(hold, false));
+        }
+
+        Printed printed;
+        const QMap<QString, QStringList> expected = Expected(faults.two_visits);
+        Tally(printers, expected.keys(), printed);
+        for (auto dish = expected.cbegin(); dish != expected.cend(); ++dish) {
+            QMap<QString, int> once;
+            for (const QString& printer : dish.value()) once[printer] = 1;
+            EXPECT_EQ(printed.value(dish.key()), once) << dish.key().toStdString();
+        }
+    }
+    EXPECT_EQ(Count("xsc_dy"), 0);
+}
+
+TEST_P(KitchenFaults, AnotherTillsLiveVisitWaitsInTheHoldList) {
+    Till& other = AddTill();
+    other.dm.Settings1 = dm.Settings1;
+    KitchenQueue its_queue(other.dm);
+    const int bill = Seat(table1);
+    Open<TMain_frm>(dm);
+    auto& cells = Find<CellGrid>("Mgrid1");
+    ClickAt(cells.viewport(), cells.CellRect(0).center());
+    printers.broken = {"凉菜"};
+    Visit(bill, "gbjd\nphg\n");
+    OrderDish(other.dm, its_queue, {.xs_id = bill, .sp_id = fish, .shuliang = 1, .ck_id = warehouse});
+
+    printers.broken.clear();
+    ClickItem("lines", "宫保鸡丁");
+    OpenPopup("lines");
+    ChooseMenu("打印未打印菜品");
+    EXPECT_EQ(Cells("sp_mingcheng", "to_print"), QStringList{"拍黄瓜"});
+    EXPECT_EQ(Cells("dyj", "to_print"), QStringList{"凉菜"});
+    EXPECT_EQ(Cells("sp_mingcheng", "held"), QStringList{"清蒸鲈鱼"});
+    Screenshot();
+    Click("确定");
+    its_queue.Flush();
+
+    Printed printed;
+    Tally(printers, {"拍黄瓜", "清蒸鲈鱼"}, printed);
+    Tally(other.printers, {"拍黄瓜", "清蒸鲈鱼"}, printed);
+    EXPECT_EQ(printed["拍黄瓜"], (QMap<QString, int>{{"总单", 1}, {"传菜", 1}, {"凉菜", 1}}));
+    EXPECT_EQ(printed["清蒸鲈鱼"], (QMap<QString, int>{{"总单", 1}, {"传菜", 1}, {"热菜", 1}, {"蒸箱", 1}}));
+}
+
+}  // namespace
+}  // namespace mensaro
