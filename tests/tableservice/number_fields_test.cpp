@@ -1,9 +1,11 @@
 // The usual mistypes, fed into every number a waiter or a cashier types at the tables.
 #include "front_desk.h"
 #include "tableservice/bills/ui/open_table_dialog.h"
+#include "tableservice/bills/ui/party_dialog.h"
 #include "tableservice/reservations/reservation.h"
 #include "tableservice/reservations/ui/reservation_pickers.h"
 #include "tableservice/tables/ui/table_list.h"
+#include "tableservice/takeaway/ui/takeaway_window.h"
 
 namespace mensaro {
 namespace {
@@ -185,6 +187,78 @@ TEST_P(NumberFields, AReservationsGuestsDepositsPricesAndQuantitiesAreCheckedInT
     SaveReservation(dm, draft);
     EXPECT_THAT(Last("khydtw"), HasFields(Row{{"rs", 12}, {"ydjine", 12}}));
     EXPECT_THAT(Last("khydsp"), HasFields(Row{{"danjia", 12}, {"shuliang", 12}, {"jine", 144}}));
+}
+
+TEST_P(NumberFields, APartysGuestsAreAWholeNumberInTheirCells) {
+    Open<Tkaitai_duodan_frm>(dm, "大厅", warehouse);
+    DoubleClickItem("tables", "001(单价：0元  最低消费：0元)");
+    Click("确定");
+    FeedCell("picked", "rs", kGuestCells);
+    Press(Qt::Key_F3);
+    EXPECT_EQ(Last("xs").Int("rs"), 12);
+}
+
+TEST_P(NumberFields, ALinesCommissionIsMoneyWithFourDecimals) {
+    const int bill = Seat(table1);
+    const int line = Order(bill, fish);
+    OpenMain();
+    ClickItem("lines", "清蒸鲈鱼");
+    Click("服务员");
+    const Outcomes commissions = {{{"1", 1},
+                                   {"0.01", 0.01},
+                                   {"15", 15},
+                                   {"", 0},
+                                   {"", 0},
+                                   {"99999999", 99'999'999},
+                                   {"0.005", 0.005},
+                                   {"12.345", 12.345},
+                                   {"1000", 1000},
+                                   {"12", 12}}};
+    Feed("edttc", commissions, [&](const char*, const Outcome& outcome) {
+        Click("确定");
+        EXPECT_THAT(db.Get("xsc", line), HasFields(Row{{"yg_id", waiter}, {"ticheng", *outcome.stored}}));
+        ClickItem("lines", "清蒸鲈鱼");
+        Click("服务员");
+    });
+}
+
+TEST_P(NumberFields, ATakeawaysLinesAreChangedAndPaidInTheirShapes) {
+    Open<TwaiMai_frm>(dm);
+    const auto hold = [&] {
+        Press(Qt::Key_Plus);
+        TypeText("gb\n\n");
+        Press(Qt::Key_Escape);
+    };
+    hold();
+    const auto change = [&](const char* field, const char* refusal) {
+        return [&, field, refusal](const char*, const Outcome& outcome) {
+            Click("确定");
+            if (!outcome.stored) return ExpectMessage(refusal);
+            EXPECT_EQ(Grid("lines").AllRows()[0].Number(field), *outcome.stored);
+            DoubleClickItem("lines", "宫保鸡丁");
+        };
+    };
+    DoubleClickItem("lines", "宫保鸡丁");
+    Feed("shuliang", Money(kRefused, kRefused), change("shuliang", "请填写正确的数量"));
+    Feed("danjia", Money(kRefused, 0), change("danjia", "请填写正确的单价"));
+    Type("danjia", "38");
+    Type("shuliang", "1");
+    Click("确定");
+
+    // 38 due.
+    Outcomes paid = Money(kRefused, 0);
+    for (Outcome& outcome : paid) {
+        if (outcome.stored && *outcome.stored < 38) outcome.stored = kRefused;
+    }
+    Click("结账(.)");
+    Feed("edtzfjine", paid, [&](const char*, const Outcome& outcome) {
+        Click("确定结账");
+        if (!outcome.stored) return ExpectMessage("支付金额不足，请填写正确的支付金额");
+        EXPECT_THAT(Last("gscc"),
+                    HasFields(Row{{"xianjin", *outcome.stored}, {"zljine", *outcome.stored - 38}}));
+        hold();
+        Click("结账(.)");
+    });
 }
 
 }  // namespace
