@@ -1,5 +1,8 @@
 #include "core/shop_schema.h"
 
+#include "core/setting_rows.h"
+#include "platform/text/strings.h"
+
 namespace mensaro {
 namespace {
 
@@ -30,6 +33,49 @@ void FillOlderNulls(Database& db) {
     }
 }
 
+using StoredInitials = QList<std::pair<int, QString>>;  // by the row's id
+
+// Several rows to a statement where the server's round trips count: one by one, the 50,000 members of a
+// large shop would take ten seconds.
+void StoreInitials(Database& db, const QString& table, const StoredInitials& initials) {
+    const qsizetype batch_size = db.Sql().RowsPerInsert();
+    for (qsizetype first = 0; first < initials.size(); first += batch_size) {
+        const StoredInitials batch = initials.mid(first, batch_size);
+        Values values;
+        for (const auto& [id, pinyin] : batch) values << id << pinyin;
+        for (const auto& [id, pinyin] : batch) values << id;
+        db.ExecSql(QString("update %1 set pinyin = case id%2 end where id in (%3)")
+                       .arg(table, QString(" when ? then ?").repeated(batch.size()),
+                            QStringList(batch.size(), "?").join(", ")),
+                   values);
+    }
+}
+
+// Earlier versions gave a character its first reading in every word, so 鱼香茄子 was stored as yxjz. The
+// initials they made are refreshed once: a stored value that is not exactly theirs was typed by hand and
+// stays.
+void RefreshStoredPinyin(Database& db) {
+    if (ReadSetting(db, kPinyinByWordsSetting, "xtsz")) return;
+    constexpr int kWhole = 50;
+    constexpr int kRemarkLength = 4;  // the customer remarks keep the first four initials
+    constexpr std::pair<const char*, int> kTables[] = {
+        {"sp", kWhole}, {"ck", kWhole},  {"ghs", kWhole}, {"hy", kWhole},
+        {"kh", kWhole}, {"ycl", kWhole}, {"yg", kWhole},  {"kehuyaoqiu", kRemarkLength}};
+    for (const auto& [table, length] : kTables) {
+        StoredInitials refreshed;
+        for (const Row& row : db.OpenQuery(QString("select id, mingcheng, pinyin from %1").arg(table))) {
+            const QString name = row.Text("mingcheng");
+            const QString stored = row.Text("pinyin");
+            if (stored != ToEarlierPinyinInitials(name).left(length)) continue;
+            // One letter at most for each character of the name, which its edit holds to the column's length.
+            const QString initials = ToPinyinInitials(name).left(length);
+            if (initials != stored) refreshed.append({row.Int("id"), initials});
+        }
+        StoreInitials(db, table, refreshed);
+    }
+    WriteSettings(db, {{kPinyinByWordsSetting, "1"}}, "xtsz");
+}
+
 }  // namespace
 
 const Schema& ShopSchema() {
@@ -42,6 +88,7 @@ void UpgradeSchema(Tdm& dm) {
     ConvertOlderColumns(dm.db);
     ApplySchema(dm.db, ShopSchema());
     FillOlderNulls(dm.db);
+    RefreshStoredPinyin(dm.db);
     if (!dm.db.Exists("select 1 from log")) {
         dm.db.Insert("log", {{"name", "admin"},
                              {"password", ""},

@@ -8,8 +8,11 @@ namespace mensaro {
 
 const Schema& ShopSchema();
 
-// Adds what is missing, the administrator and the rights catalogue included, in one transaction. A second run
-// changes nothing.
+// The row of xtsz that says the stored pinyin initials follow the readings of words.
+inline constexpr char kPinyinByWordsSetting[] = "拼音首字母按词语";
+
+// Adds what is missing, the administrator and the rights catalogue included, in one transaction, and once
+// refreshes the pinyin initials that earlier versions made. A second run changes nothing.
 void UpgradeSchema(Tdm& dm);
 
 // Replaces the rights catalogue with that of data/qx.ini. Without that file, or with an empty one, it stays.

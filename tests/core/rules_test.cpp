@@ -129,6 +129,43 @@ TEST_P(CoreRules, AnOlderDatabaseIsUpgradedAndASecondRunChangesNothing) {
     EXPECT_EQ(Count("pass", "pbianhao <> 0"), 135);
 }
 
+TEST_P(CoreRules, TheUpgradeRefreshesOnceTheInitialsThatEarlierVersionsMade) {
+    // Earlier versions read 茄 as jia and 长 as zhang in every word. A hand-typed "yx" and an already
+    // right "csm" stay; the remarks keep four initials.
+    const char* const kTables[] = {"sp", "ck", "ghs", "hy", "kh", "ycl", "yg"};
+    const auto store = [&] {
+        for (const char* table : kTables) {
+            for (const auto& [name, pinyin] :
+                 {std::pair{"鱼香茄子", "yxjz"}, {"番茄牛腩", "fjnn"}, {"番茄炒蛋", "yx"}, {"长寿面", "csm"}})
+                db.Insert(table, {{"mingcheng", name}, {"pinyin", pinyin}});
+        }
+        for (const auto& [name, pinyin] :
+             {std::pair{"不要番茄多放辣椒", "byfj"}, {"番茄炒蛋", "fq"}, {"长寿面", "csm"}})
+            db.Insert("kehuyaoqiu", {{"mingcheng", name}, {"pinyin", pinyin}});
+    };
+    const auto stored = [&](const char* table) { return Texts(All(table), "pinyin"); };
+    db.ExecSql("delete from xtsz where szname = ?", {kPinyinByWordsSetting});
+    store();
+
+    till.FailAt("update kehuyaoqiu");
+    EXPECT_REFUSED(UpgradeSchema(dm), "数据库错误");
+    EXPECT_EQ(stored("sp"), QStringList({"yxjz", "fjnn", "yx", "csm"}));
+    EXPECT_EQ(Count("xtsz"), 0);
+
+    UpgradeSchema(dm);
+    for (const char* table : kTables)
+        EXPECT_EQ(stored(table), QStringList({"yxqz", "fqnn", "yx", "csm"})) << table;
+    EXPECT_EQ(stored("kehuyaoqiu"), QStringList({"byfq", "fq", "csm"}));
+
+    store();  // as if typed so by hand since
+    UpgradeSchema(dm);
+    for (const char* table : kTables)
+        EXPECT_EQ(stored(table), QStringList({"yxqz", "fqnn", "yx", "csm", "yxjz", "fjnn", "yx", "csm"}))
+            << table;
+    EXPECT_EQ(stored("kehuyaoqiu"), QStringList({"byfq", "fq", "csm", "byfj", "fq", "csm"}));
+    EXPECT_EQ(Count("xtsz"), 1);
+}
+
 TEST_P(CoreRules, ClearingRestartsTheIdsAndIsAllOrNothing) {
     for (const char* table : {"xs", "union", "diaoboc", "sp", "record"})
         db.ExecSql("insert into " + TableName(table) + " default values");

@@ -1,3 +1,5 @@
+#include <QMessageBox>
+
 #include "core/setting_rows.h"
 #include "platform/text/passwords.h"
 #include "settings/options/shop_options.h"
@@ -135,8 +137,13 @@ TEST_P(Options, TerminalNamesAreUniqueAndNotReserved) {
     EXPECT_REFUSED(AddTerminalName(dm, "系统默认端"), "该字被系统所用");
     Screenshot();
     Click("删除");
+    EXPECT_EQ(qobject_cast<QMessageBox*>(Top())->text(),
+              "如果该端口号有尚未交接的金额，删除之后，该金额就无法交接。是否删除？\n");
     Answer("是否删除", true);
     EXPECT_EQ(Count("duankou"), 0);
+    Click("删除");  // on the empty list
+    Answer("是否删除", true);
+    EXPECT_EQ(TopName(), "portName_frm");
 }
 
 TEST_P(Options, TheOperationPasswordIsKeptUntouchedAndRemovedWhenEmptied) {

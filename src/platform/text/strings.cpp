@@ -2,6 +2,7 @@
 
 #include <unicode/translit.h>
 
+#include <QHash>
 #include <QList>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -26,34 +27,22 @@ const icu::Transliterator& HanToLatin() {
 }
 
 QString InitialOf(char32_t han) {
+    // ICU takes some microseconds for each character, which the refresh of 50,000 stored names feels.
+    thread_local QHash<char32_t, QString> known;
+    if (const auto found = known.constFind(han); found != known.cend()) return *found;
     icu::UnicodeString syllable(static_cast<UChar32>(han));
     HanToLatin().transliterate(syllable);
     // Decomposing parts a leading vowel from its tone mark.
     const QChar first = QString(QChar(syllable.charAt(0))).normalized(QString::NormalizationForm_D).at(0);
-    return first >= 'a' && first <= 'z' ? QString(first) : QString();
+    return known[han] = first >= 'a' && first <= 'z' ? QString(first) : QString();
 }
 
 bool IsAsciiLetterOrDigit(char32_t c) {
     return c < 0x80 && QChar::isLetterOrNumber(c);
 }
 
-}  // namespace
-
-QString PadLeft(const QString& text, int width, QChar pad) {
-    return text.rightJustified(width, pad);
-}
-
-QString PadWide(const QString& text, int width, const QString& pad) {
-    QString padded = text.left(width);
-    while (padded.size() < width && !pad.isEmpty()) padded.prepend(pad);
-    return padded;
-}
-
-QString ZeroPad(qint64 number, int width) {
-    return PadLeft(QString::number(number), width);
-}
-
-QString ToPinyinInitials(const QString& text) {
+// `by_words` takes a character's reading from the word it stands in where the word table knows it.
+QString Initials(const QString& text, bool by_words) {
     constexpr std::u32string_view kKeptMarks = U"!#$%&()*+-.:<>?@[]^\"";
     constexpr std::u32string_view kBrackets = U"()[]";
     constexpr char32_t kFullWidthOffset = U'Ａ' - U'A';
@@ -63,7 +52,7 @@ QString ToPinyinInitials(const QString& text) {
     for (qsizetype i = 0; i < text.size();) {
         char32_t c = text[i].unicode();
         qsizetype length = 1;
-        if (QChar::script(c) == QChar::Script_Han) {
+        if (by_words && QChar::script(c) == QChar::Script_Han) {
             // A word of the list tells a character of several readings; ICU knows only its first.
             if (const std::string_view word = pinyin_words::LongestWordAt(units.substr(i)); !word.empty()) {
                 initials += QLatin1StringView(word.data(), static_cast<qsizetype>(word.size()));
@@ -86,6 +75,30 @@ QString ToPinyinInitials(const QString& text) {
         }
     }
     return initials;
+}
+
+}  // namespace
+
+QString PadLeft(const QString& text, int width, QChar pad) {
+    return text.rightJustified(width, pad);
+}
+
+QString PadWide(const QString& text, int width, const QString& pad) {
+    QString padded = text.left(width);
+    while (padded.size() < width && !pad.isEmpty()) padded.prepend(pad);
+    return padded;
+}
+
+QString ZeroPad(qint64 number, int width) {
+    return PadLeft(QString::number(number), width);
+}
+
+QString ToPinyinInitials(const QString& text) {
+    return Initials(text, true);
+}
+
+QString ToEarlierPinyinInitials(const QString& text) {
+    return Initials(text, false);
 }
 
 QByteArray ToGbk(const QString& text) {

@@ -13,6 +13,9 @@ QString ZeroPad(qint64 number, int width);
 
 // "宫保鸡丁(大)" gives "gbjd(d)". Blanks and most punctuation give nothing.
 QString ToPinyinInitials(const QString& text);
+// The initials as earlier versions stored them, with each character's first reading: 鱼香茄子 gave "yxjz".
+// Only for telling the initials those versions made from ones typed by hand; search wants ToPinyinInitials.
+QString ToEarlierPinyinInitials(const QString& text);
 
 QByteArray ToGbk(const QString& text);
 QString FromGbk(const QByteArray& bytes);

@@ -52,10 +52,9 @@ TportName_frm::TportName_frm(Tdm& dm, QWidget* parent) : Window("portName_frm", 
         reload();
     };
     const auto remove = [this, &dm, grid, reload] {
-        const std::optional<Row> row = grid->Current();
-        if (!row || !Confirm(this, "如果该端口号有尚未交接的金额，删除之后，该金额就无法交接。是否删除？"))
+        if (!Confirm(this, "如果该端口号有尚未交接的金额，删除之后，该金额就无法交接。是否删除？\r\n"))
             return;
-        DeleteTerminalName(dm, row->Id());
+        if (const std::optional<Row> row = grid->Current()) DeleteTerminalName(dm, row->Id());
         reload();
     };
     Add(SideBySide({NewLabel("端口名称："),
