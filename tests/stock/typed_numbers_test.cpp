@@ -4,6 +4,7 @@
 #include "stock/documents/ui/partner_list.h"
 #include "stock/goods/ui/correction_dialog.h"
 #include "stock/materials/ui/material_list.h"
+#include "stock/materials/ui/recipe_window.h"
 #include "stock/materials/ui/stocktaking_windows.h"
 #include "stock/menu/ui/dish_dialog.h"
 #include "stock/menu/ui/free_goods_window.h"
@@ -215,6 +216,38 @@ TEST_P(TypedStockNumbers, WhatIsPaidOnAPurchaseMustBeANumber) {
     }
 }
 
+// The line dialog of a document takes what the picker takes; the line's amount follows.
+TEST_P(TypedStockNumbers, ALineIsChangedOnlyToAPriceAndQuantityThatFit) {
+    Open<Tjh_frm>(dm);
+    Click("增加商品");
+    ClickItem("offered", "青岛啤酒");
+    Type("danjia", "1");
+    Press(Qt::Key_F3);
+    Click("保存");
+    for (const char* field : {"shuliang", "danjia"}) {
+        const bool quantity = QString(field) == "shuliang";
+        for (const Typed& typed : quantity ? kPositiveQuantities : kSignedPrices) {
+            SCOPED_TRACE(QString("%1 %2").arg(field, typed.typed).toStdString());
+            Click("修改商品");
+            TypeAfresh(field, typed.typed);
+            EXPECT_EQ(Text(field), typed.shown);
+            Click("确定");
+            if (!typed.number) {
+                ExpectMessage(quantity ? "请填写正确的数量" : kNumberRefusal);
+                Click("取消");
+                EXPECT_EQ(Cells("jine"), QStringList{"1.00"});
+                continue;
+            }
+            EXPECT_EQ(Cells(field),
+                      QStringList{quantity ? FormatNumber(*typed.number) : FormatMoney(*typed.number)});
+            EXPECT_EQ(Cells("jine"), QStringList{FormatMoney(*typed.number)});
+            Click("修改商品");
+            Type(field, "1");
+            Click("确定");
+        }
+    }
+}
+
 // A supplier is paid in money of two decimals, of either sign, up to what the document is still open for.
 TEST_P(TypedStockNumbers, ASupplierPaymentCellTakesMoneyOfTwoDecimals) {
     Book(dm, GoodsPurchases().forth);  // 100 open
@@ -278,6 +311,84 @@ TEST_P(TypedStockNumbers, ALossCountThatIsNoNumberWritesNothingOff) {
         Click("取消");
     }
     EXPECT_EQ(Count("kcpd_ps"), 3);
+}
+
+// A recipe counts with three decimals; a line of 0 may stand until its quantity is changed.
+TEST_P(TypedStockNumbers, ARecipeLineTakesAQuantityOfThreeDecimals) {
+    const Typed quantities[] = {
+        {"-1", "1", 1},
+        {"-0.01", "0.01", 0.01},
+        {"1e5", "15", 15},
+        {"abc", "", {}},
+        {"", "", {}},
+        {"99999999999", "99999999", 99'999'999},
+        {"0.005", "0.005", 0.005},
+        {"12.345", "12.345", 12.345},
+        {"1,000", "1000", 1000},
+        {"１２", "12", 12},
+    };
+    Open<Txzycl_list_frm>(dm, Row{{"id", kBeer}, {"mingcheng", "青岛啤酒"}});
+    for (const Typed& typed : quantities) {
+        SCOPED_TRACE(typed.typed);
+        ClickItem("offered", "五花肉");
+        TypeAfresh("shuliang", typed.typed);
+        EXPECT_EQ(Text("shuliang"), typed.shown);
+        Click("增加(F3)");
+        if (!typed.number) {
+            ExpectMessage(kNumberRefusal);
+            EXPECT_EQ(Count("sp_ycl"), 0);
+            continue;
+        }
+        EXPECT_EQ(Last("sp_ycl").Number("sl"), *typed.number);
+        dm.db.ExecSql("delete from sp_ycl");
+    }
+}
+
+// A gain is received at the cost typed, which must be a price: read as 0, it would cheapen the stock.
+TEST_P(TypedStockNumbers, AGainIsReceivedOnlyAtACostThatFits) {
+    for (const Typed& typed : kUnsigned) {
+        SCOPED_TRACE(typed.typed);
+        const Rows lots = All("kc");
+        Open<Tkcpd_py_frm>(dm, kBeer, kBar);
+        EXPECT_EQ(Text("jinjia"), "3");
+        Type("shuliang", "10");  // 8 in the books
+        TypeAfresh("jinjia", typed.typed);
+        EXPECT_EQ(Text("jinjia"), typed.shown);
+        Click("确定");
+        if (!typed.number) {
+            ExpectMessage(kNumberRefusal);
+            EXPECT_EQ(All("kc"), lots);
+            Click("取消");
+            continue;
+        }
+        EXPECT_THAT(Last("kc"),
+                    HasFields(Row{{"shuliang", 2}, {"jinjia", *typed.number}, {"leixing", "库存盘盈"}}));
+        dm.db.ExecSql("delete from kc where id = ?", {Last("kc").Id()});
+    }
+}
+
+// From the 3 beers at 2.00 in the bar to the cellar: at most what the group holds, and never 0.
+TEST_P(TypedStockNumbers, ATransferMovesOnlyAQuantityAbove0ThatIsThere) {
+    double moved = 0;
+    for (const Typed& typed : kPositiveQuantities) {
+        SCOPED_TRACE(typed.typed);
+        Open<Tkc_diaobo_frm>(dm, kBeer, kBar);
+        Choose("to_ck_id", "酒窖");
+        TypeAfresh("shuliang", typed.typed);
+        EXPECT_EQ(Text("shuliang"), typed.shown);
+        Click("确定");
+        if (!typed.number) {
+            ExpectMessage("请填写当前正确的库存数量");
+            Click("取消");
+        } else if (moved + *typed.number > 3) {
+            ExpectMessage("调拨数量不能大于当前库存数量");
+            Click("取消");
+        } else {
+            moved = RoundTo(moved + *typed.number);
+        }
+        EXPECT_EQ(StockOnHand(dm, kBeer, kCellar), moved);
+    }
+    EXPECT_EQ(moved, 1.01);
 }
 
 // Counted stock has the four decimals of the book stock, and is never below 0.
