@@ -110,10 +110,11 @@ TEST_P(TypedMemberNumbers, ACouponChangeKeepsItsSignButMustBeANumber) {
     }
 }
 
-// A new member's opening balance, e-coupons and overdraft are money; none of them reads an empty field as 0.
+// A new member's opening balance, e-coupons and overdraft are money, and the opening points have two decimals
+// too; none of them reads an empty field as 0.
 TEST_P(TypedMemberNumbers, ANewMembersOpeningFiguresAreMoneyThatFits) {
     int card = 9000;
-    for (const char* field : {"ye", "DianZiQuan", "overdraft"}) {
+    for (const char* field : {"ye", "DianZiQuan", "overdraft", "jifen"}) {
         for (const Typed& typed : kMoney) {
             SCOPED_TRACE(QString("%1 %2").arg(field, typed.typed).toStdString());
             const int members = Count("hy");

@@ -1,5 +1,7 @@
 // The figures a cashier mistypes, typed into the number fields of menu and stock: what each field keeps of
 // them, what is refused, and what reaches the books.
+#include <span>
+
 #include "stock/documents/ui/document_editor.h"
 #include "stock/documents/ui/partner_list.h"
 #include "stock/goods/ui/correction_dialog.h"
@@ -146,8 +148,9 @@ TEST_P(TypedStockNumbers, APurchasePriceMayBeNegativeButMustBeANumber) {
     EXPECT_EQ(Count("jh"), 8);
 }
 
-// Each field of a dish or raw material: an emptied one is no longer saved as 0.
-TEST_P(TypedStockNumbers, PricesCostsAndLimitsOfDishesAndMaterialsAreSavedOnlyWhenTheyFit) {
+// Each number of a dish, a raw material or a supplier: an emptied one is no longer saved as 0. What is owed
+// to or by a supplier may be below 0.
+TEST_P(TypedStockNumbers, PricesCostsLimitsAndBalancesAreSavedOnlyWhenTheyFit) {
     int serial = 0;
     const auto open_dish = [&] {
         Open<Tsp_cz_frm>(dm, Row{{"spfl_id", 1}, {"spfl_mingcheng", "酒水"}}, Tsp_cz_frm::Mode::Edit);
@@ -159,15 +162,37 @@ TEST_P(TypedStockNumbers, PricesCostsAndLimitsOfDishesAndMaterialsAreSavedOnlyWh
         Type("zbianhao", QString("M%1").arg(++serial));
         Type("mingcheng", QString("香料%1").arg(serial));
     };
+    const auto open_fixed_commission = [&] {
+        open_dish();
+        Click("按商品提成");
+    };
+    const auto open_base_commission = [&] {
+        open_dish();
+        Click("按员工中的提成比例");
+        Click("按基准提成");
+    };
+    const auto open_supplier = [&] {
+        Open<Tghs_frm>(dm, ListUse::Edit);
+        Click("新增");
+        Type("mingcheng", QString("海鲜市场%1").arg(++serial));
+    };
     const struct {
         const char* field;
         std::function<void()> open;
         const char* table;
-    } fields[] = {{"avgprice", open_dish, "sp"},    {"danjia", open_dish, "sp"},
-                  {"hyjia", open_dish, "sp"},       {"xiaxian", open_dish, "sp"},
-                  {"jinjia", open_material, "ycl"}, {"xiaxian", open_material, "ycl"}};
-    for (const auto& [field, open, table] : fields) {
-        for (const Typed& typed : kUnsigned) {
+        const Typed* inputs = kUnsigned;
+    } fields[] = {{"avgprice", open_dish, "sp"},
+                  {"danjia", open_dish, "sp"},
+                  {"hyjia", open_dish, "sp"},
+                  {"xiaxian", open_dish, "sp"},
+                  {"tcjine", open_fixed_commission, "sp"},
+                  {"jzticheng", open_base_commission, "sp"},
+                  {"jinjia", open_material, "ycl"},
+                  {"xiaxian", open_material, "ycl"},
+                  {"yfjine", open_supplier, "ghs", kSignedPrices},
+                  {"ysjine", open_supplier, "ghs", kSignedPrices}};
+    for (const auto& [field, open, table, inputs] : fields) {
+        for (const Typed& typed : std::span(inputs, 10)) {
             SCOPED_TRACE(QString("%1 %2 %3").arg(table, field, typed.typed).toStdString());
             const int before = Count(table);
             open();
