@@ -211,6 +211,22 @@ TEST_P(TypedStockNumbers, PricesCostsLimitsAndBalancesAreSavedOnlyWhenTheyFit) {
     }
 }
 
+// A balance kept with more decimals than are typed is shown with two, and stays as it is unless retyped.
+TEST_P(TypedStockNumbers, ABalanceOfMoreDecimalsIsShownRoundedAndKeptUntilRetyped) {
+    dm.db.Update("ghs", kPartner, {{"yfjine", 8.126}, {"ysjine", 0.004}});
+    Open<Tghs_frm>(dm, ListUse::Edit);
+    Click("修改");
+    EXPECT_EQ(Text("yfjine"), "8.13");
+    EXPECT_EQ(Text("ysjine"), "0");
+    Type("dianhua", "66669999");
+    Click("确定");
+    EXPECT_THAT(Last("ghs"), HasFields(Row{{"dianhua", "66669999"}, {"yfjine", 8.126}, {"ysjine", 0.004}}));
+    Click("修改");
+    Type("yfjine", "8.1");
+    Click("确定");
+    EXPECT_THAT(Last("ghs"), HasFields(Row{{"yfjine", 8.1}, {"ysjine", 0.004}}));
+}
+
 // What is paid on a purchase of 1 yuan may be below 0, and the debt follows.
 TEST_P(TypedStockNumbers, WhatIsPaidOnAPurchaseMustBeANumber) {
     Open<Tjh_frm>(dm);
