@@ -51,6 +51,8 @@ TEST_P(MemberMoney, ARatioIsAboveZeroAndOneByDefault) {
 TEST_P(MemberMoney, ATopUpIsRoundedOnceAndTellsTheBalanceOfThatMoment) {
     EXPECT_REFUSED(TopUpMember(dm, {movement, std::nullopt, 20}), "请填写充值金额");
     EXPECT_REFUSED(TopUpMember(dm, {movement, 20, std::nullopt}), "请填写充值金额");
+    EXPECT_REFUSED(TopUpMember(dm, {movement, -1, -1}), "请填写充值金额");
+    EXPECT_REFUSED(TopUpMember(dm, {movement, 1e200, 1e200}), "请填写充值金额");
     EXPECT_REFUSED(TopUpMember(dm, {{zhang, 0, now}, 20, 20}), "请填写员工名称");
     till.FailAt("update hy");
     EXPECT_REFUSED(TopUpMember(dm, {movement, 20, 20}), "充值失败");

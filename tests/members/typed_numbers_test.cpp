@@ -1,9 +1,14 @@
 // The figures a cashier mistypes, typed into the number fields of the member windows: what each field keeps
 // of them, what is refused, and what reaches the member's balances.
+#include <span>
+
 #include "members/accounts/ui/card_kind_list.h"
 #include "members/accounts/ui/member_dialog.h"
 #include "members/member_fixture.h"
+#include "members/money/ui/commission_dialog.h"
 #include "members/money/ui/top_up_dialog.h"
+#include "members/money/ui/top_up_rules_window.h"
+#include "members/money/ui/transfer_dialog.h"
 #include "members/ui/redemption_dialog.h"
 
 namespace mensaro {
@@ -105,10 +110,11 @@ TEST_P(TypedMemberNumbers, ACouponChangeKeepsItsSignButMustBeANumber) {
     }
 }
 
-// A new member's opening balance, e-coupons and overdraft are money; none of them reads an empty field as 0.
+// A new member's opening balance, e-coupons and overdraft are money, and the opening points have two decimals
+// too; none of them reads an empty field as 0.
 TEST_P(TypedMemberNumbers, ANewMembersOpeningFiguresAreMoneyThatFits) {
     int card = 9000;
-    for (const char* field : {"ye", "DianZiQuan", "overdraft"}) {
+    for (const char* field : {"ye", "DianZiQuan", "overdraft", "jifen"}) {
         for (const Typed& typed : kMoney) {
             SCOPED_TRACE(QString("%1 %2").arg(field, typed.typed).toStdString());
             const int members = Count("hy");
@@ -154,6 +160,144 @@ TEST_P(TypedMemberNumbers, ARedemptionTakesOrGivesOnlyPointsThatAreANumber) {
     }
 }
 
+// 张三 has 100 yuan to give to 李四.
+TEST_P(TypedMemberNumbers, ATransferMovesOnlyMoneyThatIsThere) {
+    for (const Typed& typed : kMoney) {
+        SCOPED_TRACE(typed.typed);
+        db.Update("hy", zhang, {{"ye", 100}});
+        db.Update("hy", li, {{"ye", 0}});
+        Open<Tcard_operate_frm>(dm, Member(zhang));
+        Click("查找");
+        DoubleClickItem("grid", "李四");
+        Choose("zyid", "小周");
+        TypeAfresh("jine", typed.typed);
+        EXPECT_EQ(Text("jine"), typed.shown);
+        Click("确定");
+        if (!typed.number) {
+            ExpectMessage(kNumberRefusal);
+        } else if (*typed.number > 100) {
+            ExpectMessage("会员卡内金额不足");
+        } else {
+            ExpectMessage("转账成功");
+            EXPECT_EQ(Member(li).Number("ye"), *typed.number);
+            continue;
+        }
+        EXPECT_EQ(Member(li).Number("ye"), 0);
+    }
+}
+
+// A top-up ratio is a factor above 0 and at most 10, with two decimals.
+TEST_P(TypedMemberNumbers, ATopUpRatioIsAFactorThatFits) {
+    const Typed ratios[] = {
+        {"-1", "1", 1},        {"-0.01", "0.01", 0.01},
+        {"1e5", "1", 1},       {"abc", "", 1},  // an empty ratio of a new rule is 1
+        {"", "", 1},           {"99999999999", "9", 9},
+        {"0.005", "0.00", {}}, {"12.345", "1.34", 1.34},
+        {"1,000", "10", 10},   {"１２", "1", 1},
+    };
+    for (const Typed& typed : ratios) {
+        SCOPED_TRACE(typed.typed);
+        Open<Tchongmoneybl_xz_frm>(dm, Row());
+        Type("bianhao", "R1");
+        TypeAfresh("zsbl", typed.typed);
+        EXPECT_EQ(Text("zsbl"), typed.shown);
+        Click("确定");
+        if (!typed.number) {
+            ExpectMessage("充值比率必须是大于0的数字");
+            Click("取消");
+            EXPECT_EQ(Count("chongmoneybl"), 0);
+            continue;
+        }
+        EXPECT_EQ(Last("chongmoneybl").Number("zsbl"), *typed.number);
+        db.ExecSql("delete from chongmoneybl");
+    }
+}
+
+// A bonus band from 100 to 200: the bonus is money, and an emptied one is not taken as 0.
+TEST_P(TypedMemberNumbers, ABonusBandGivesOnlyMoneyThatFits) {
+    for (const Typed& typed : kMoney) {
+        SCOPED_TRACE(typed.typed);
+        Open<Tchongmoneygz_xz_frm>(dm, Row());
+        Type("bianhao", "A");
+        Type("xiaxian", "100");
+        Type("shangxian", "200");
+        TypeAfresh("zengsong", typed.typed);
+        EXPECT_EQ(Text("zengsong"), typed.shown);
+        Click("确定");
+        if (!typed.number) {
+            ExpectMessage(kNumberRefusal);
+            Click("取消");
+            EXPECT_EQ(Count("chongmoneygz"), 0);
+            continue;
+        }
+        EXPECT_EQ(Last("chongmoneygz").Number("zengsong"), *typed.number);
+        db.ExecSql("delete from chongmoneygz");
+    }
+}
+
+// Commissions: yuan per member introduced and per 100 yuan topped up, and a percentage of a bill.
+TEST_P(TypedMemberNumbers, CommissionsAreMoneyOrAPercentageThatFits) {
+    const Typed percentages[] = {
+        {"-1", "1", 1},        {"-0.01", "0.01", 0.01},   {"1e5", "15", 15},    {"abc", "", {}},
+        {"", "", {}},          {"99999999999", "99", 99}, {"0.005", "0.00", 0}, {"12.345", "12.34", 12.34},
+        {"1,000", "100", 100}, {"１２", "12", 12},
+    };
+    const struct {
+        const char* field;
+        const Typed* table;
+        double CommissionSettings::*setting;
+    } fields[] = {{"edtintroduce", kMoney, &CommissionSettings::YgJieShaoHyTc},
+                  {"edtywytc", kMoney, &CommissionSettings::HyChongZhiYgTc},
+                  {"percentage", percentages, &CommissionSettings::JsrTcZ}};
+    for (const auto& [field, table, setting] : fields) {
+        for (const Typed& typed : std::span(table, 10)) {
+            SCOPED_TRACE(QString("%1 %2").arg(field, typed.typed).toStdString());
+            const double before = CommissionSettings::Load(db).*setting;
+            Open<Tywy_tc_frm>(dm);
+            TypeAfresh(field, typed.typed);
+            EXPECT_EQ(Text(field), typed.shown);
+            Click("确定");
+            if (!typed.number) {
+                ExpectMessage(kNumberRefusal);
+                Click("取消");
+                EXPECT_EQ(CommissionSettings::Load(db).*setting, before);
+                continue;
+            }
+            ExpectMessage("修改成功");
+            EXPECT_EQ(CommissionSettings::Load(db).*setting, *typed.number);
+        }
+    }
+}
+
+// The yuan that earn a point are whole, and the rule's text says them as they are read.
+TEST_P(TypedMemberNumbers, ACardKindsYuanPerPointAreWhole) {
+    const Typed yuan[] = {
+        {"-1", "1", 1},     {"-0.01", "0.", 0},    {"1e5", "15", 15},
+        {"abc", "", {}},    {"", "", {}},          {"99999999999", "99999", 99'999},
+        {"0.005", "0.", 0}, {"12.345", "12.", 12}, {"1,000", "1000", 1000},
+        {"１２", "12", 12},
+    };
+    for (const Typed& typed : yuan) {
+        SCOPED_TRACE(typed.typed);
+        Open<Thycard_add_frm>(dm, Row());
+        Type("kaleixing", "银卡");
+        Type("xiaxian", "10");
+        TypeAfresh("jifen", typed.typed);
+        EXPECT_EQ(Text("jifen"), typed.shown);
+        Click("确定");
+        if (!typed.number) {
+            ExpectMessage("请填写正确的消费金额");
+            Click("取消");
+            EXPECT_EQ(Count("hycard"), 1);
+            continue;
+        }
+        EXPECT_THAT(Last("hycard"),
+                    HasFields(Row{{"jifen", *typed.number},
+                                  {"shuoming", QString("消费%1元积一分").arg(FormatNumber(*typed.number))}}));
+        db.ExecSql("delete from hycard where kaleixing = ?", {"银卡"});
+    }
+}
+
 // A points limit is a whole number of points, and an empty one is 0. 金卡 starts at 1,000.
 TEST_P(TypedMemberNumbers, ACardKindsPointsLimitIsAWholeNumber) {
     const Typed limits[] = {
@@ -175,6 +319,7 @@ TEST_P(TypedMemberNumbers, ACardKindsPointsLimitIsAWholeNumber) {
             continue;
         }
         EXPECT_EQ(Last("hycard").Number("xiaxian"), *typed.number);
+        EXPECT_EQ(Last("hycard").Text("shuoming"), "消费100元积一分");
         db.ExecSql("delete from hycard where kaleixing = ?", {"银卡"});
     }
 }

@@ -135,6 +135,39 @@ TEST_P(CategoryPickerWindow, ARenameStoresDiscountAndPointsWithTheName) {
     EXPECT_EQ(db.Get("sp", kChicken).Text("spfl_mingcheng"), "川菜");
 }
 
+// A discount factor is above 0 and at most 1, with two decimals: what the key filter leaves of the ten
+// mistyped figures, and what is saved. Refused: no factor at all.
+TEST_P(CategoryPickerWindow, ADiscountIsAFactorUpTo1) {
+    const struct {
+        const char* typed;
+        const char* shown;
+        std::optional<double> factor;
+    } factors[] = {
+        {"-1", "1", 1},    {"-0.01", "0.01", 0.01}, {"1e5", "1", 1},       {"abc", "", {}},
+        {"", "", {}},      {"99999999999", "", {}}, {"0.005", "0.00", {}}, {"12.345", "1.", 1},
+        {"1,000", "1", 1}, {"１２", "1", 1},
+    };
+    Open<Tspfl_list_frm>(dm);
+    for (const auto& [typed, shown, factor] : factors) {
+        SCOPED_TRACE(typed);
+        ClickItem("tree", "01-热菜");
+        OpenPopup("tree");
+        ChooseMenu("修改分类");
+        Type("zk", {});
+        TypeText(typed);
+        EXPECT_EQ(Text("zk"), shown);
+        Click("确定");
+        if (!factor) {
+            ExpectMessage("商品折扣必须是大于0且不大于1的数字");
+            Click("取消");
+            EXPECT_EQ(db.Get("spfl", kHot).Number("zk"), 0.5);
+        } else {
+            EXPECT_EQ(db.Get("spfl", kHot).Number("zk"), *factor);
+        }
+        db.Update("spfl", kHot, {{"zk", 0.5}});
+    }
+}
+
 class MenuWindows : public WindowTest {
 protected:
     MenuWindows() { WriteMenu(dm); }

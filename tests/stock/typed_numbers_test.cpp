@@ -1,9 +1,12 @@
 // The figures a cashier mistypes, typed into the number fields of menu and stock: what each field keeps of
 // them, what is refused, and what reaches the books.
+#include <span>
+
 #include "stock/documents/ui/document_editor.h"
 #include "stock/documents/ui/partner_list.h"
 #include "stock/goods/ui/correction_dialog.h"
 #include "stock/materials/ui/material_list.h"
+#include "stock/materials/ui/recipe_window.h"
 #include "stock/materials/ui/stocktaking_windows.h"
 #include "stock/menu/ui/dish_dialog.h"
 #include "stock/menu/ui/free_goods_window.h"
@@ -145,8 +148,9 @@ TEST_P(TypedStockNumbers, APurchasePriceMayBeNegativeButMustBeANumber) {
     EXPECT_EQ(Count("jh"), 8);
 }
 
-// Each field of a dish or raw material: an emptied one is no longer saved as 0.
-TEST_P(TypedStockNumbers, PricesCostsAndLimitsOfDishesAndMaterialsAreSavedOnlyWhenTheyFit) {
+// Each number of a dish, a raw material or a supplier: an emptied one is no longer saved as 0. What is owed
+// to or by a supplier may be below 0.
+TEST_P(TypedStockNumbers, PricesCostsLimitsAndBalancesAreSavedOnlyWhenTheyFit) {
     int serial = 0;
     const auto open_dish = [&] {
         Open<Tsp_cz_frm>(dm, Row{{"spfl_id", 1}, {"spfl_mingcheng", "酒水"}}, Tsp_cz_frm::Mode::Edit);
@@ -158,15 +162,37 @@ TEST_P(TypedStockNumbers, PricesCostsAndLimitsOfDishesAndMaterialsAreSavedOnlyWh
         Type("zbianhao", QString("M%1").arg(++serial));
         Type("mingcheng", QString("香料%1").arg(serial));
     };
+    const auto open_fixed_commission = [&] {
+        open_dish();
+        Click("按商品提成");
+    };
+    const auto open_base_commission = [&] {
+        open_dish();
+        Click("按员工中的提成比例");
+        Click("按基准提成");
+    };
+    const auto open_supplier = [&] {
+        Open<Tghs_frm>(dm, ListUse::Edit);
+        Click("新增");
+        Type("mingcheng", QString("海鲜市场%1").arg(++serial));
+    };
     const struct {
         const char* field;
         std::function<void()> open;
         const char* table;
-    } fields[] = {{"avgprice", open_dish, "sp"},    {"danjia", open_dish, "sp"},
-                  {"hyjia", open_dish, "sp"},       {"xiaxian", open_dish, "sp"},
-                  {"jinjia", open_material, "ycl"}, {"xiaxian", open_material, "ycl"}};
-    for (const auto& [field, open, table] : fields) {
-        for (const Typed& typed : kUnsigned) {
+        const Typed* inputs = kUnsigned;
+    } fields[] = {{"avgprice", open_dish, "sp"},
+                  {"danjia", open_dish, "sp"},
+                  {"hyjia", open_dish, "sp"},
+                  {"xiaxian", open_dish, "sp"},
+                  {"tcjine", open_fixed_commission, "sp"},
+                  {"jzticheng", open_base_commission, "sp"},
+                  {"jinjia", open_material, "ycl"},
+                  {"xiaxian", open_material, "ycl"},
+                  {"yfjine", open_supplier, "ghs", kSignedPrices},
+                  {"ysjine", open_supplier, "ghs", kSignedPrices}};
+    for (const auto& [field, open, table, inputs] : fields) {
+        for (const Typed& typed : std::span(inputs, 10)) {
             SCOPED_TRACE(QString("%1 %2 %3").arg(table, field, typed.typed).toStdString());
             const int before = Count(table);
             open();
@@ -183,6 +209,22 @@ TEST_P(TypedStockNumbers, PricesCostsAndLimitsOfDishesAndMaterialsAreSavedOnlyWh
             EXPECT_EQ(Last(table).Number(field), *typed.number);
         }
     }
+}
+
+// A balance kept with more decimals than are typed is shown with two, and stays as it is unless retyped.
+TEST_P(TypedStockNumbers, ABalanceOfMoreDecimalsIsShownRoundedAndKeptUntilRetyped) {
+    dm.db.Update("ghs", kPartner, {{"yfjine", 8.126}, {"ysjine", 0.004}});
+    Open<Tghs_frm>(dm, ListUse::Edit);
+    Click("修改");
+    EXPECT_EQ(Text("yfjine"), "8.13");
+    EXPECT_EQ(Text("ysjine"), "0");
+    Type("dianhua", "66669999");
+    Click("确定");
+    EXPECT_THAT(Last("ghs"), HasFields(Row{{"dianhua", "66669999"}, {"yfjine", 8.126}, {"ysjine", 0.004}}));
+    Click("修改");
+    Type("yfjine", "8.1");
+    Click("确定");
+    EXPECT_THAT(Last("ghs"), HasFields(Row{{"yfjine", 8.1}, {"ysjine", 0.004}}));
 }
 
 // What is paid on a purchase of 1 yuan may be below 0, and the debt follows.
@@ -212,6 +254,38 @@ TEST_P(TypedStockNumbers, WhatIsPaidOnAPurchaseMustBeANumber) {
         EXPECT_THAT(
             Last("jh"),
             HasFields(Row{{"yfjine", 1}, {"sfjine", *typed.number}, {"qkjine", RoundTo(1 - *typed.number)}}));
+    }
+}
+
+// The line dialog of a document takes what the picker takes; the line's amount follows.
+TEST_P(TypedStockNumbers, ALineIsChangedOnlyToAPriceAndQuantityThatFit) {
+    Open<Tjh_frm>(dm);
+    Click("增加商品");
+    ClickItem("offered", "青岛啤酒");
+    Type("danjia", "1");
+    Press(Qt::Key_F3);
+    Click("保存");
+    for (const char* field : {"shuliang", "danjia"}) {
+        const bool quantity = QString(field) == "shuliang";
+        for (const Typed& typed : quantity ? kPositiveQuantities : kSignedPrices) {
+            SCOPED_TRACE(QString("%1 %2").arg(field, typed.typed).toStdString());
+            Click("修改商品");
+            TypeAfresh(field, typed.typed);
+            EXPECT_EQ(Text(field), typed.shown);
+            Click("确定");
+            if (!typed.number) {
+                ExpectMessage(quantity ? "请填写正确的数量" : kNumberRefusal);
+                Click("取消");
+                EXPECT_EQ(Cells("jine"), QStringList{"1.00"});
+                continue;
+            }
+            EXPECT_EQ(Cells(field),
+                      QStringList{quantity ? FormatNumber(*typed.number) : FormatMoney(*typed.number)});
+            EXPECT_EQ(Cells("jine"), QStringList{FormatMoney(*typed.number)});
+            Click("修改商品");
+            Type(field, "1");
+            Click("确定");
+        }
     }
 }
 
@@ -278,6 +352,84 @@ TEST_P(TypedStockNumbers, ALossCountThatIsNoNumberWritesNothingOff) {
         Click("取消");
     }
     EXPECT_EQ(Count("kcpd_ps"), 3);
+}
+
+// A recipe counts with three decimals; a line of 0 may stand until its quantity is changed.
+TEST_P(TypedStockNumbers, ARecipeLineTakesAQuantityOfThreeDecimals) {
+    const Typed quantities[] = {
+        {"-1", "1", 1},
+        {"-0.01", "0.01", 0.01},
+        {"1e5", "15", 15},
+        {"abc", "", {}},
+        {"", "", {}},
+        {"99999999999", "99999999", 99'999'999},
+        {"0.005", "0.005", 0.005},
+        {"12.345", "12.345", 12.345},
+        {"1,000", "1000", 1000},
+        {"１２", "12", 12},
+    };
+    Open<Txzycl_list_frm>(dm, Row{{"id", kBeer}, {"mingcheng", "青岛啤酒"}});
+    for (const Typed& typed : quantities) {
+        SCOPED_TRACE(typed.typed);
+        ClickItem("offered", "五花肉");
+        TypeAfresh("shuliang", typed.typed);
+        EXPECT_EQ(Text("shuliang"), typed.shown);
+        Click("增加(F3)");
+        if (!typed.number) {
+            ExpectMessage(kNumberRefusal);
+            EXPECT_EQ(Count("sp_ycl"), 0);
+            continue;
+        }
+        EXPECT_EQ(Last("sp_ycl").Number("sl"), *typed.number);
+        dm.db.ExecSql("delete from sp_ycl");
+    }
+}
+
+// A gain is received at the cost typed, which must be a price: read as 0, it would cheapen the stock.
+TEST_P(TypedStockNumbers, AGainIsReceivedOnlyAtACostThatFits) {
+    for (const Typed& typed : kUnsigned) {
+        SCOPED_TRACE(typed.typed);
+        const Rows lots = All("kc");
+        Open<Tkcpd_py_frm>(dm, kBeer, kBar);
+        EXPECT_EQ(Text("jinjia"), "3");
+        Type("shuliang", "10");  // 8 in the books
+        TypeAfresh("jinjia", typed.typed);
+        EXPECT_EQ(Text("jinjia"), typed.shown);
+        Click("确定");
+        if (!typed.number) {
+            ExpectMessage(kNumberRefusal);
+            EXPECT_EQ(All("kc"), lots);
+            Click("取消");
+            continue;
+        }
+        EXPECT_THAT(Last("kc"),
+                    HasFields(Row{{"shuliang", 2}, {"jinjia", *typed.number}, {"leixing", "库存盘盈"}}));
+        dm.db.ExecSql("delete from kc where id = ?", {Last("kc").Id()});
+    }
+}
+
+// From the 3 beers at 2.00 in the bar to the cellar: at most what the group holds, and never 0.
+TEST_P(TypedStockNumbers, ATransferMovesOnlyAQuantityAbove0ThatIsThere) {
+    double moved = 0;
+    for (const Typed& typed : kPositiveQuantities) {
+        SCOPED_TRACE(typed.typed);
+        Open<Tkc_diaobo_frm>(dm, kBeer, kBar);
+        Choose("to_ck_id", "酒窖");
+        TypeAfresh("shuliang", typed.typed);
+        EXPECT_EQ(Text("shuliang"), typed.shown);
+        Click("确定");
+        if (!typed.number) {
+            ExpectMessage("请填写当前正确的库存数量");
+            Click("取消");
+        } else if (moved + *typed.number > 3) {
+            ExpectMessage("调拨数量不能大于当前库存数量");
+            Click("取消");
+        } else {
+            moved = RoundTo(moved + *typed.number);
+        }
+        EXPECT_EQ(StockOnHand(dm, kBeer, kCellar), moved);
+    }
+    EXPECT_EQ(moved, 1.01);
 }
 
 // Counted stock has the four decimals of the book stock, and is never below 0.

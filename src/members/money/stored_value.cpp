@@ -78,6 +78,9 @@ BookingOutcome TopUpMember(Tdm& dm, const TopUp& top_up) {
     RequireEmployee(top_up.movement.zyid);
     const double paid = RoundTo(*top_up.sfmoney);
     const double credited = RoundTo(*top_up.czmoney);
+    // A top-up never takes money off, nor credits more than can be typed.
+    if (!NumberShape::Money().Fits(paid) || !NumberShape::Money().Fits(credited))
+        throw Refusal("请填写充值金额");
     return FailingAs("充值失败", [&] {
         Transaction transaction(dm.db);
         const Row member = GetMember(dm, top_up.movement.hybianhao);

@@ -11,10 +11,11 @@ void Log(Tdm& dm, PartnerKind kind, const QString& content) {
     if (kind == PartnerKind::Supplier) WriteOperationLog(dm, kBusinessOperation, content);
 }
 
+// A balance is shown with two decimals: one left as shown is not written, so that it keeps all of its own.
 QStringList UnchangedBalances(const Row& loaded, const Row& fields) {
     QStringList balances = {"ysjine", "yfjine"};
     balances.removeIf([&](const QString& name) {
-        return !loaded.Has(name) || RoundQuantity(loaded.Number(name)) != fields.Optional(name).Number();
+        return !loaded.Has(name) || RoundTo(loaded.Number(name)) != fields.Optional(name).Number();
     });
     return balances;
 }

@@ -24,8 +24,8 @@ protected:
         Columns chosen;
         QString search_label = "编码/拼音：";
         QString add_text = "增加(F3)";
-        const CategoryScheme* categories = nullptr;  // no tree without them
-        NumberShape quantity = NumberShape::Quantity();
+        const CategoryScheme* categories = nullptr;      // no tree without them
+        NumberShape quantity = NumberShape::Quantity();  // of the quantity field
     };
     using Source = std::function<Rows(const CategoryFilter& category, const QString& search)>;
 

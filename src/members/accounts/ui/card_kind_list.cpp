@@ -57,9 +57,10 @@ Thycard_add_frm::Thycard_add_frm(Tdm& dm, const Row& kind, QWidget* parent)
     OnAccept([=, &dm, id = kind.Optional("id").Int()] {
         // An empty limit is 0; any other text must be a whole number of points.
         const int least_points = limit->IsBlank() ? 0 : static_cast<int>(limit->CheckedNumber());
-        SaveCardKind(dm, id,
-                     {name->text(), PlainNumberText(per_point->text()), remainder->Index(),
-                      discount->Number(), least_points, prices->isChecked()});
+        SaveCardKind(
+            dm, id,
+            {name->text(), per_point->Checked() ? FormatNumber(*per_point->Checked()) : per_point->text(),
+             remainder->Index(), discount->Number(), least_points, prices->isChecked()});
     });
 }
 

@@ -75,7 +75,7 @@ Tchongmoneybl_xz_frm::Tchongmoneybl_xz_frm(Tdm& dm, const Row& ratio, QWidget* p
                                   : Rows{{{"id", ratio["cardkindno"]}, {"mingcheng", ratio["kaleixing"]}}});
     kind->setCurrentIndex(0);
     kind->setEnabled(ratio.IsEmpty());
-    NumberEdit* factor = form.AddNumber("zsbl", "充值比率：", {}, NumberShape::Rate().WithDecimals(4));
+    NumberEdit* factor = form.AddNumber("zsbl", "充值比率：", {}, NumberShape::Rate());
     form.AddHint("比如填1.2.充值100.到账120");
     form.AddHint("充值比率=到帐金额÷支付金额");
     form.Load(ratio);

@@ -98,7 +98,11 @@ PartnerDialog::PartnerDialog(Tdm& dm, PartnerKind kind, const Row& partner, cons
     form.AddNumber("ysjine", "应收金额：", "0", NumberShape::SignedMoney());
     form.AddNumber("yfjine", "应付金额：", "0", NumberShape::SignedMoney());
     form.AddMemo("bz", "备注：");
-    form.Load(partner);
+    Row shown = partner;
+    for (const char* balance : {"ysjine", "yfjine"}) {
+        if (partner.Has(balance)) shown.Set(balance, RoundTo(partner.Number(balance)));
+    }
+    form.Load(shown);
     OnAccept([&dm, &form, kind, partner] {
         form.CheckNumbers();
         SavePartner(dm, kind, partner, form.Entered());

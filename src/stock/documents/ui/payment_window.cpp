@@ -8,16 +8,20 @@ namespace {
 
 constexpr QColor kExceedingBackground(0xF6, 0xB8, 0xB3);
 
+// A document may be open for a negative amount, and is settled in its own sign.
 Columns OpenDocumentColumns(const DocumentKind& kind) {
-    return {TextColumn("zbianhao", "单号"), TextColumn("ghsmc", "供货商"), TextColumn("ygmc", "职员"),
-            DateColumn("riqi", "日期"), NumberColumn("zshuliang", "总数量"), MoneyColumn("total", "总金额"),
-            MoneyColumn("curqkjine", "当前欠款金额"), MoneyColumn("curyhjine", "当前优惠金额"),
+    const NumberShape settled = NumberShape::SignedMoney();
+    return {TextColumn("zbianhao", "单号"),
+            TextColumn("ghsmc", "供货商"),
+            TextColumn("ygmc", "职员"),
+            DateColumn("riqi", "日期"),
+            NumberColumn("zshuliang", "总数量"),
+            MoneyColumn("total", "总金额"),
+            MoneyColumn("curqkjine", "当前欠款金额"),
+            MoneyColumn("curyhjine", "当前优惠金额"),
             CheckColumn("iswc", "是否完成").Editable(),
-            // A document may be open for a negative amount, and is settled in its own sign.
-            MoneyColumn("hkjine", kind.inbound ? "支付金额" : "收款金额", NumberShape::SignedMoney())
-                .Editable()
-                .Sum(),
-            MoneyColumn("hkyhjine", "优惠金额", NumberShape::SignedMoney()).Editable().Sum()};
+            MoneyColumn("hkjine", kind.inbound ? "支付金额" : "收款金额", settled).Editable().Sum(),
+            MoneyColumn("hkyhjine", "优惠金额", settled).Editable().Sum()};
 }
 
 PaymentShare ShareOf(const Row& row) {

@@ -54,7 +54,11 @@ Tspycl_cz_frm::Tspycl_cz_frm(Tdm& dm, const Row& material, QWidget* parent)
     form.Required(form.Add("分    类：", category));
     form.Add("进货价格：", NewUnsignedEdit("jinjia"));
     form.Add("库存下限：", NewUnsignedEdit("xiaxian", "0", NumberShape::Quantity()));
-    form.Load(material);
+    Row shown = material;  // typed with two decimals once
+    for (const char* number : {"jinjia", "xiaxian"}) {
+        if (material.Has(number)) shown.Set(number, RoundTo(material.Number(number)));
+    }
+    form.Load(shown);
     category->Set(material.Optional("yclfl_id").Int(), material.Optional("yclfl_mingcheng").Text());
     OnAccept([&dm, &form, category, id = material.Optional("id").Int()] {
         form.CheckNumbers();

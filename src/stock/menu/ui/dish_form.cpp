@@ -119,12 +119,11 @@ void DishForm::ShowCommission() {
 Row DishForm::Commission() const {
     const int index = commission_->Index();
     const bool on_price = index == kEmployeeRate && rate_on_->Index() == kOnPrice;
-    const bool on_base = index == kEmployeeRate && !on_price;
+    // The base of a rate on the price follows the price; a base of its own is typed.
+    const double base = index != kEmployeeRate ? 0 : on_price ? base_->Number() : base_->CheckedNumber();
     return {{"sftc", on_price ? CommissionKind::RateOfPrice : static_cast<CommissionKind>(index)},
             {"tcjine", index == kFixedAmount ? fixed_amount_->CheckedNumber() : 0},
-            {"jzticheng", on_base                  ? base_->CheckedNumber()
-                          : index == kEmployeeRate ? base_->Number()
-                                                   : 0}};
+            {"jzticheng", base}};
 }
 
 // A refused text is emptied, and its field gets the focus back.
