@@ -189,6 +189,51 @@ TEST_P(NumberFields, AReservationsGuestsDepositsPricesAndQuantitiesAreCheckedInT
     EXPECT_THAT(Last("khydsp"), HasFields(Row{{"danjia", 12}, {"shuliang", 12}, {"jine", 144}}));
 }
 
+TEST_P(NumberFields, ALineIsChangedToAQuantityAboveNothingAndNoDearerPrice) {
+    const int bill = Seat(table1);
+    OpenMain();
+    Press(Qt::Key_F2);
+    ClickItem("dishes", "宫保鸡丁");
+    Press(Qt::Key_F3);
+    const auto change = [&](const char* field, const char* refusal) {
+        return [&, field, refusal](const char*, const Outcome& outcome) {
+            Click("确定");
+            if (!outcome.stored) return ExpectMessage(refusal);
+            EXPECT_EQ(Last("xsc").Number(field), *outcome.stored);
+            EXPECT_EQ(Last("xsc").Int("xs_id"), bill);
+            DoubleClickItem("visit", "宫保鸡丁");
+        };
+    };
+    DoubleClickItem("visit", "宫保鸡丁");
+    Feed("shuliang", Money(kRefused, kRefused), change("shuliang", "请填写正确的数量"));
+    // No dearer than the 38 it was ordered at.
+    Outcomes prices = Money(kRefused, 0);
+    for (const int dearer : {5, 8}) prices[dearer].stored = kRefused;
+    Type("shuliang", "1");
+    Feed("danjia", prices, [&](const char* typed, const Outcome& outcome) {
+        const bool dearer = !outcome.stored && !outcome.shown.isEmpty();
+        change("danjia", dearer ? "商品单价不能大于商品基本信息的单价；" : "请填写正确的单价")(typed,
+                                                                                               outcome);
+    });
+}
+
+TEST_P(NumberFields, GuestsAreOnlyEverRaisedAsAWholeNumber) {
+    Seat(table1);
+    OpenMain();
+    int guests = 2;
+    for (size_t i = 0; i < std::size(kTyped); ++i) {
+        SCOPED_TRACE(std::string("edtrs typed as \"") + kTyped[i] + "\"");
+        TableMenu(0, "修改开单信息");
+        TypeAfresh("edtrs", kTyped[i]);
+        EXPECT_EQ(Text("edtrs"), kGuests[i].shown);
+        Click("确定");
+        // What is no number keeps the guests as they were.
+        if (!kGuests[i].shown.isEmpty()) guests = std::max(guests, int(*kGuests[i].stored));
+        EXPECT_EQ(db.Get("zy", table1).Int("rs"), guests);
+        EXPECT_EQ(Last("xs").Int("rs"), guests);
+    }
+}
+
 TEST_P(NumberFields, APartysGuestsAreAWholeNumberInTheirCells) {
     Open<Tkaitai_duodan_frm>(dm, "大厅", warehouse);
     DoubleClickItem("tables", "001(单价：0元  最低消费：0元)");
