@@ -4,6 +4,7 @@
 #include "tableservice/bills/ui/party_dialog.h"
 #include "tableservice/reservations/reservation.h"
 #include "tableservice/reservations/ui/reservation_pickers.h"
+#include "tableservice/reservations/ui/reserved_dish_window.h"
 #include "tableservice/tables/ui/table_list.h"
 #include "tableservice/takeaway/ui/takeaway_window.h"
 
@@ -187,6 +188,26 @@ TEST_P(NumberFields, AReservationsGuestsDepositsPricesAndQuantitiesAreCheckedInT
     SaveReservation(dm, draft);
     EXPECT_THAT(Last("khydtw"), HasFields(Row{{"rs", 12}, {"ydjine", 12}}));
     EXPECT_THAT(Last("khydsp"), HasFields(Row{{"danjia", 12}, {"shuliang", 12}, {"jine", 144}}));
+}
+
+TEST_P(NumberFields, AReservedDishIsServedAtAPriceOfMoneyAndAQuantityAboveNothing) {
+    const QDateTime six(now.date(), QTime(18, 0));
+    const int reservation = SaveReservation(
+        dm, {0,
+             {{"xingming", "赵先生"}, {"shouji", "13900001111"}},
+             {six, six.addSecs(3600)},
+             {{{"zy_id", table1}, {"zy_mingcheng", "001"}, {"zyfl_id", hall}, {"rs", 4}, {"ydjine", 0}}},
+             {{{"sp_id", chicken},
+               {"sp_sfdb", 0},
+               {"danjia", 38},
+               {"shuliang", 1},
+               {"zy_id", 0},
+               {"zy_mingcheng", ""}}}});
+    auto& window = Open<Tyd_xzxf_frm>(dm, Tyd_xzxf_frm::Use::Standalone);
+    Run([&] { window.Load(reservation, {{{"zy_id", table1}, {"zbianhao", "001"}}}); });
+    FeedCell("lines", "sp_danjia", Money(kRefused, 0));
+    FeedCell("lines", "sp_shuliang", Money(kRefused, kRefused));
+    EXPECT_THAT(window.Lines().first(), HasFields(Row{{"sp_danjia", 12}, {"sp_shuliang", 12}}));
 }
 
 TEST_P(NumberFields, ALineIsChangedToAQuantityAboveNothingAndNoDearerPrice) {
