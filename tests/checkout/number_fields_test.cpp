@@ -229,6 +229,13 @@ TEST_P(NumberFields, AHandoverLeavesNoReserveBelowNothing) {
                                                    {"yljine", RoundTo(200 - *outcome.stored)}}));
         },
         reopen);
+    Feed(
+        "yljine", handed, "确定", kNumberRefusal,
+        [&](const Outcome& outcome) {
+            EXPECT_THAT(Last("jjb"), HasFields(Row{{"yljine", *outcome.stored},
+                                                   {"jbjine", RoundTo(200 - *outcome.stored)}}));
+        },
+        reopen);
     TypeAfresh("jbjine", "1,000");
     Screenshot();
 }

@@ -4,6 +4,7 @@
 #include "tableservice/bills/ui/party_dialog.h"
 #include "tableservice/reservations/reservation.h"
 #include "tableservice/reservations/ui/reservation_pickers.h"
+#include "tableservice/reservations/ui/reserved_dish_window.h"
 #include "tableservice/tables/ui/table_list.h"
 #include "tableservice/takeaway/ui/takeaway_window.h"
 
@@ -187,6 +188,71 @@ TEST_P(NumberFields, AReservationsGuestsDepositsPricesAndQuantitiesAreCheckedInT
     SaveReservation(dm, draft);
     EXPECT_THAT(Last("khydtw"), HasFields(Row{{"rs", 12}, {"ydjine", 12}}));
     EXPECT_THAT(Last("khydsp"), HasFields(Row{{"danjia", 12}, {"shuliang", 12}, {"jine", 144}}));
+}
+
+TEST_P(NumberFields, AReservedDishIsServedAtAPriceOfMoneyAndAQuantityAboveNothing) {
+    const QDateTime six(now.date(), QTime(18, 0));
+    const int reservation = SaveReservation(
+        dm, {0,
+             {{"xingming", "赵先生"}, {"shouji", "13900001111"}},
+             {six, six.addSecs(3600)},
+             {{{"zy_id", table1}, {"zy_mingcheng", "001"}, {"zyfl_id", hall}, {"rs", 4}, {"ydjine", 0}}},
+             {{{"sp_id", chicken},
+               {"sp_sfdb", 0},
+               {"danjia", 38},
+               {"shuliang", 1},
+               {"zy_id", 0},
+               {"zy_mingcheng", ""}}}});
+    auto& window = Open<Tyd_xzxf_frm>(dm, Tyd_xzxf_frm::Use::Standalone);
+    Run([&] { window.Load(reservation, {{{"zy_id", table1}, {"zbianhao", "001"}}}); });
+    FeedCell("lines", "sp_danjia", Money(kRefused, 0));
+    FeedCell("lines", "sp_shuliang", Money(kRefused, kRefused));
+    EXPECT_THAT(window.Lines().first(), HasFields(Row{{"sp_danjia", 12}, {"sp_shuliang", 12}}));
+}
+
+TEST_P(NumberFields, ALineIsChangedToAQuantityAboveNothingAndNoDearerPrice) {
+    const int bill = Seat(table1);
+    OpenMain();
+    Press(Qt::Key_F2);
+    ClickItem("dishes", "宫保鸡丁");
+    Press(Qt::Key_F3);
+    const auto change = [&](const char* field, const char* refusal) {
+        return [&, field, refusal](const char*, const Outcome& outcome) {
+            Click("确定");
+            if (!outcome.stored) return ExpectMessage(refusal);
+            EXPECT_EQ(Last("xsc").Number(field), *outcome.stored);
+            EXPECT_EQ(Last("xsc").Int("xs_id"), bill);
+            DoubleClickItem("visit", "宫保鸡丁");
+        };
+    };
+    DoubleClickItem("visit", "宫保鸡丁");
+    Feed("shuliang", Money(kRefused, kRefused), change("shuliang", "请填写正确的数量"));
+    // No dearer than the 38 it was ordered at.
+    Outcomes prices = Money(kRefused, 0);
+    for (const int dearer : {5, 8}) prices[dearer].stored = kRefused;
+    Type("shuliang", "1");
+    Feed("danjia", prices, [&](const char* typed, const Outcome& outcome) {
+        const bool dearer = !outcome.stored && !outcome.shown.isEmpty();
+        change("danjia", dearer ? "商品单价不能大于商品基本信息的单价；" : "请填写正确的单价")(typed,
+                                                                                               outcome);
+    });
+}
+
+TEST_P(NumberFields, GuestsAreOnlyEverRaisedAsAWholeNumber) {
+    Seat(table1);
+    OpenMain();
+    int guests = 2;
+    for (size_t i = 0; i < std::size(kTyped); ++i) {
+        SCOPED_TRACE(std::string("edtrs typed as \"") + kTyped[i] + "\"");
+        TableMenu(0, "修改开单信息");
+        TypeAfresh("edtrs", kTyped[i]);
+        EXPECT_EQ(Text("edtrs"), kGuests[i].shown);
+        Click("确定");
+        // What is no number keeps the guests as they were.
+        if (!kGuests[i].shown.isEmpty()) guests = std::max(guests, int(*kGuests[i].stored));
+        EXPECT_EQ(db.Get("zy", table1).Int("rs"), guests);
+        EXPECT_EQ(Last("xs").Int("rs"), guests);
+    }
 }
 
 TEST_P(NumberFields, APartysGuestsAreAWholeNumberInTheirCells) {
