@@ -12,6 +12,7 @@
 #include "support/shop.h"
 #include "system/books.h"
 #include "system/trader.h"
+#include "tableservice/ordering/returns_and_gifts.h"
 
 namespace mensaro {
 namespace {
@@ -143,7 +144,8 @@ private:
 };
 
 // In a TillProcess with kitchen orders: a till that orders three dishes onto a bill and dies, while its
-// ordering visit is open (hang_at 0), or at the flush, before its first ticket or after it.
+// ordering visit is open (hang_at 0), or at the flush, before its first ticket or after it. Or one that
+// returns a whole line ("return <line>") and dies at the return slip.
 class KitchenTillMain : public testing::Environment {
     void SetUp() override {
         if (!qEnvironmentVariableIsSet(kKitchenOrders)) return;
@@ -164,6 +166,14 @@ class KitchenTillMain : public testing::Environment {
         till.dm.devices.printers = std::make_shared<HangingPrinters>(hang_at);
         KitchenQueue queue(till.dm);
         const QStringList line = orders[3].split(' ');  // bill, warehouse, dishes
+        if (line[0] == "return") {
+            till.dm.Settings1.TuiCaiDaYinJi = "退菜";
+            till.dm.Settings1.TuiCaiDaYinLeiXing = "1000";
+            const int returned = line[1].toInt();
+            const int count = MostReturnable(till.dm.db.Get("xsc", returned));
+            PrintReturnSlip(till.dm, ReturnDish(till.dm, queue, returned, count, "点错了"));
+            std::_Exit(EXIT_FAILURE);
+        }
         for (const QString& dish : line.mid(2)) {
             OrderDish(
                 till.dm, queue,
@@ -236,6 +246,30 @@ TEST_P(KilledTill, LeavesExactlyItsUnprintedDishesPendingAndEachPrinterGetsThemO
         EXPECT_EQ(shop.Count("xsc", "isprint <> 0") + shop.Count("xsc_dy"), 0);
         EXPECT_EQ(LoadTables(shop.dm, {}, MapMode::Unprinted).size(), 0);
     }
+}
+
+TEST_P(KilledTill, AtAReturnSlipLeavesItToBeSentAgain) {
+    Shop shop(GetParam());
+    Restaurant restaurant(shop.dm);
+    const int line = restaurant.Order(restaurant.Seat(restaurant.table1), restaurant.beer, 2);
+    restaurant.kitchen.Flush();
+    const DatabaseAddress address = shop.db.Address();
+    if (GetParam() == Engine::Sqlite) shop.db.Close();
+    TillProcess till(kKitchenOrders,
+                     QString("%1\n%2\n1\nreturn %3").arg(address.port).arg(address.name).arg(line));
+    till.AwaitLine();
+    EXPECT_EQ(till.readLine().trimmed(), "hanging");
+    till.Kill();
+    if (GetParam() == Engine::Sqlite) shop.db.Open(address);
+
+    // The cashier of the restarted till sends it again.
+    shop.dm.Settings1.TuiCaiDaYinJi = "退菜";
+    ASSERT_TRUE(OwesReturnSlip(shop.dm, line));
+    PrintReturnSlip(shop.dm, ReturnSlipOf(shop.dm, line));
+    ASSERT_EQ(shop.printers.jobs.size(), 1);
+    EXPECT_EQ(shop.printers.jobs[0].printer, "退菜");
+    EXPECT_THAT(shop.printers.jobs[0].Text().remove(' '), testing::AllOf(Has("啤酒2瓶"), Has("点错了")));
+    EXPECT_EQ(shop.Count("xsc_dy"), 0);
 }
 
 TEST(NothingIsLost, WhenATillIsKilledAtRandomMoments) {

@@ -8,6 +8,30 @@ namespace {
 using testing::AllOf;
 using testing::Not;
 
+// A till killed in the middle of printing.
+struct TillDied {};
+
+// The till's printers, but the tickets that `picked` chooses fail, or the till dies at them.
+class PickyPrinters : public Printers {
+public:
+    enum Fault { Fails, Dies };
+    PickyPrinters(std::shared_ptr<Printers> working, std::function<bool(const QString& html)> picked,
+                  Fault fault = Fails)
+        : working_(std::move(working)), picked_(std::move(picked)), fault_(fault) {}
+
+    QStringList Names() const override { return working_->Names(); }
+    void Print(const Printout& printout, const QString& printer) override {
+        if (!picked_(printout.html)) return working_->Print(printout, printer);
+        if (fault_ == Dies) throw TillDied();
+        throw Error("打印机卡纸：" + printer);
+    }
+
+private:
+    std::shared_ptr<Printers> working_;
+    std::function<bool(const QString&)> picked_;
+    Fault fault_;
+};
+
 class Kitchen : public ShopTest, public Restaurant {
 protected:
     Kitchen() : Restaurant(dm) { settings.FenChuDaYin = true; }
@@ -43,6 +67,10 @@ protected:
     }
     QStringList Reached(const QString& dish) { return Reached(dish, printers); }
     int State(int line) { return db.Get("xsc", line).Int("isprint"); }
+    // Until the end of the test, the tickets that `picked` chooses fail on this till, or it dies at them.
+    void Pick(std::function<bool(const QString&)> picked, PickyPrinters::Fault fault = PickyPrinters::Fails) {
+        dm.devices.printers = std::make_shared<PickyPrinters>(dm.devices.printers, std::move(picked), fault);
+    }
     void PrintPending(KitchenQueue& queue, Tdm& till) {
         queue.Append(PendingKitchenRows(till, bill));
         queue.Flush();
@@ -91,6 +119,27 @@ TEST_P(Kitchen, OneTicketPerDishSharesItsNumberAcrossTables) {
     ASSERT_EQ(PrintersUsed(), QStringList({"热菜", "热菜", "凉菜", "前台"}));
     EXPECT_THAT(Ticket(0), AllOf(Has("餐台号：002"), Has("序号：1"), Has("清蒸鲈鱼")));
     EXPECT_THAT(Ticket(3), AllOf(Has("餐台号：001"), Has("序号：1"), Has("啤酒4瓶")));
+}
+
+TEST_P(Kitchen, OneTicketPerDishSendsAgainOnlyThePackagesTicketThatFailed) {
+    // Both go to the package's printer: the package itself, and its rice on a ticket of its own.
+    settings.FenChuDaYinFangShi = 0;
+    db.Update("spfl", sets, {{"dyj", "套餐"}});
+    db.Insert("dbspmx", {{"spid", set_meal}, {"mxid", AddDish("米饭", sets, 2)}, {"shuliang", 1}});
+    const std::shared_ptr<Printers> working = dm.devices.printers;
+    for (const QString failing : {"双人套餐", "米饭"}) {
+        SCOPED_TRACE(failing.toStdString());
+        printers.jobs.clear();
+        Pick([failing](const QString& html) { return html.contains(failing); });
+        Order(bill, set_meal);
+        EXPECT_REFUSED(kitchen.Flush(), "套餐没有收到：" + failing);
+        dm.devices.printers = working;
+        PrintPending(kitchen, dm);
+        EXPECT_EQ(Reached("双人套餐"), QStringList{"套餐×1"});
+        EXPECT_EQ(Reached("米饭"), QStringList{"套餐×1"});
+        EXPECT_EQ(Reached("宫保鸡丁"), QStringList{"热菜×1"});
+        EXPECT_EQ(Count("xsc_dy") + Count("xsc", "isprint <> 0"), 0);
+    }
 }
 
 TEST_P(Kitchen, ADeadPrinterOrAMissingTemplateLosesNoDish) {
@@ -281,6 +330,29 @@ TEST_P(Kitchen, AReturnSlipGoesToThePrintersChosenThatHadTheDishAndIsSentAgainWh
     EXPECT_EQ(PrintersUsed(), QStringList());
     PrintPending(kitchen, dm);
     EXPECT_THAT(Ticket(0), Has("拍黄瓜1份"));
+}
+
+TEST_P(Kitchen, AReturnSlipOfATillThatDiedBeforeItPrintedCanBeSentAgain) {
+    settings.TuiCaiDaYinJi = other.Settings1.TuiCaiDaYinJi = "退菜";
+    settings.TuiCaiDaYinLeiXing = other.Settings1.TuiCaiDaYinLeiXing = "1000";
+    const int id = Order(bill, beer, 2);
+    kitchen.Flush();
+    printers.jobs.clear();
+    const ReturnSlip slip = ReturnDish(dm, kitchen, id, 2, "点错了");
+    Pick([](const QString&) { return true; }, PickyPrinters::Dies);
+    EXPECT_THROW(PrintReturnSlip(dm, slip), TillDied);
+
+    // Another till sees it claimed: it does not print it along with a slip of its own, but the cashier
+    // sends it again.
+    PrintReturnSlip(other, slip);
+    EXPECT_EQ(other_till.printers.jobs.size(), 0);
+    ASSERT_TRUE(OwesReturnSlip(other, id));
+    PrintReturnSlip(other, ReturnSlipOf(other, id));
+    ASSERT_EQ(other_till.printers.jobs.size(), 1);
+    EXPECT_EQ(other_till.printers.jobs[0].printer, "退菜");
+    EXPECT_THAT(other_till.printers.jobs[0].Text().remove(' '), AllOf(Has("啤酒2瓶"), Has("点错了")));
+    EXPECT_FALSE(OwesReturnSlip(other, id));
+    EXPECT_EQ(printers.jobs.size(), 0);
 }
 
 }  // namespace

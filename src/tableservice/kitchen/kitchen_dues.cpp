@@ -11,16 +11,25 @@ void AddOnce(Dues& dues, const Due& due) {
     if (!dues.contains(due)) dues << due;
 }
 
-void AddKitchens(Dues& dues, Tdm& dm, int line_id, const Row& category, KitchenPrinters printers) {
+// `part` is the package's part that `category` cooks, 0 for the line's own dish.
+void AddKitchens(Dues& dues, Tdm& dm, int line_id, const Row& category, KitchenPrinters printers,
+                 int part = 0) {
     if (!dm.Settings1.FenChuDaYin || category.Int("spfl_id") == 0) return;
-    if (!category.Text("dyj").isEmpty()) AddOnce(dues, {line_id, Kitchen, category.Int("spfl_id")});
+    if (!category.Text("dyj").isEmpty()) AddOnce(dues, {line_id, Kitchen, category.Int("spfl_id"), part});
     if (printers == KitchenPrinters::All && !category.Text("dyj2").isEmpty()) {
-        AddOnce(dues, {line_id, SecondKitchen, category.Int("spfl_id")});
+        AddOnce(dues, {line_id, SecondKitchen, category.Int("spfl_id"), part});
     }
 }
 
+void Insert(Tdm& dm, const Due& due) {
+    dm.db.Insert(
+        "xsc_dy",
+        {{"xsc_id", due.xsc_id}, {"leixing", int(due.kind)}, {"spfl_id", due.spfl_id}, {"mx_id", due.mx_id}});
+}
+
 Due DueOf(const Row& row) {
-    return {row.Int("xsc_id"), static_cast<KitchenTicketKind>(row.Int("leixing")), row.Int("spfl_id")};
+    return {row.Int("xsc_id"), static_cast<KitchenTicketKind>(row.Int("leixing")), row.Int("spfl_id"),
+            row.Int("mx_id")};
 }
 
 Where OfLines(const QList<int>& line_ids, const QString& column = "xsc_id") {
@@ -49,11 +58,11 @@ Dues TicketsOf(Tdm& dm, const QList<int>& line_ids, KitchenPrinters printers) {
         AddKitchens(dues, dm, id, line, printers);
         if (!line.Flag("sp_dbsp")) continue;
         for (const Row& part :
-             dm.db.OpenQuery("select spfl.id as spfl_id, spfl.dyj, spfl.dyj2 from xsc_dbmx part "
+             dm.db.OpenQuery("select part.mx_id, spfl.id as spfl_id, spfl.dyj, spfl.dyj2 from xsc_dbmx part "
                              "join sp on sp.id = part.mx_id join spfl on spfl.id = sp.spfl_id "
                              "where part.xsc_id = ? order by part.id",
                              {id})) {
-            AddKitchens(dues, dm, id, part, printers);
+            AddKitchens(dues, dm, id, part, printers, part.Int("mx_id"));
         }
     }
     return dues;
@@ -61,10 +70,7 @@ Dues TicketsOf(Tdm& dm, const QList<int>& line_ids, KitchenPrinters printers) {
 
 void OweTickets(Tdm& dm, const QList<int>& line_ids, int state, KitchenPrinters printers) {
     const Dues dues = TicketsOf(dm, line_ids, printers);
-    for (const Due& due : dues) {
-        dm.db.Insert("xsc_dy",
-                     {{"xsc_id", due.xsc_id}, {"leixing", int(due.kind)}, {"spfl_id", due.spfl_id}});
-    }
+    for (const Due& due : dues) Insert(dm, due);
     for (const int id : LineIds(dues)) dm.db.ExecSql("update xsc set isprint = ? where id = ?", {state, id});
 }
 
@@ -103,8 +109,9 @@ void ClearDues(Tdm& dm, const Dues& printed) {
     if (printed.isEmpty()) return;
     Transaction transaction(dm.db);
     for (const Due& due : printed) {
-        dm.db.ExecSql("delete from xsc_dy where xsc_id = ? and leixing = ? and spfl_id = ?",
-                      {due.xsc_id, int(due.kind), due.spfl_id});
+        dm.db.ExecSql(
+            "delete from xsc_dy where xsc_id = ? and leixing = ? and spfl_id = ? and coalesce(mx_id, 0) = ?",
+            {due.xsc_id, int(due.kind), due.spfl_id, due.mx_id});
     }
     transaction.Commit();
 }
@@ -114,9 +121,7 @@ void AddDues(Tdm& dm, const Dues& failed) {
     Transaction transaction(dm.db);
     const Dues stored = DuesOf(dm, LineIds(failed));
     for (const Due& due : failed) {
-        if (stored.contains(due)) continue;
-        dm.db.Insert("xsc_dy",
-                     {{"xsc_id", due.xsc_id}, {"leixing", int(due.kind)}, {"spfl_id", due.spfl_id}});
+        if (!stored.contains(due)) Insert(dm, due);
     }
     transaction.Commit();
 }
@@ -140,9 +145,10 @@ void ReleaseLines(Tdm& dm, const QList<int>& line_ids, bool claimed) {
     transaction.Commit();
 }
 
-void ForgetDues(Tdm& dm, const QList<int>& line_ids) {
+void ForgetDues(Tdm& dm, const QList<int>& line_ids, ReturnSlips slips) {
     if (line_ids.isEmpty()) return;
-    const Where lines = OfLines(line_ids);
+    Where lines = OfLines(line_ids);
+    if (slips == ReturnSlips::Keep) lines.Add("leixing < ?", {int(ReturnOwn)});
     dm.db.ExecSql("delete from xsc_dy" + lines.Sql(), lines.Parameters());
 }
 

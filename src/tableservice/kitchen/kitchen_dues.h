@@ -41,6 +41,9 @@ struct Due {
     int xsc_id = 0;
     KitchenTicketKind kind = KitchenTicketKind::WholeOrder;
     int spfl_id = 0;  // whose printer takes it; 0 for the whole-order and pass-on tickets
+    // A package's part owes its kitchen apart from the package, since one ticket per dish prints it on a
+    // ticket of its own even in the package's category: the id of its goods, 0 for the line's own dish.
+    int mx_id = 0;
 
     auto operator<=>(const Due&) const = default;
 };
@@ -75,8 +78,10 @@ void AddDues(Tdm& dm, const Dues& failed);
 // Ends a claim, or a reprint of lines that no till has in hand: a line that owes nothing is done, any other
 // is pending.
 void ReleaseLines(Tdm& dm, const QList<int>& line_ids, bool claimed);
-// In the caller's transaction: the kitchens no longer wait for these lines.
-void ForgetDues(Tdm& dm, const QList<int>& line_ids);
+// In the caller's transaction: the kitchens no longer wait for these lines. A returned line keeps the
+// return slips that it owes, unless the line goes altogether.
+enum class ReturnSlips { Keep, Forget };
+void ForgetDues(Tdm& dm, const QList<int>& line_ids, ReturnSlips slips = ReturnSlips::Keep);
 
 // The printer that takes the ticket now; "总单" and "传菜" stand for the default printer.
 QString PrinterOf(Tdm& dm, const Due& due);

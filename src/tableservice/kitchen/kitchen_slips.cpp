@@ -47,9 +47,20 @@ bool HasHad(Tdm& dm, const Row& line, KitchenTicketKind kind, int category) {
     return !DuesOf(dm, {line.Id()}).contains(Due{line.Id(), kind, category});
 }
 
+// With those that a till has claimed to print: it may have died before they printed.
 Rows OwedSlips(Tdm& dm, int line_id) {
     return dm.db.OpenQuery("select * from xsc_dy where xsc_id = ? and leixing between ? and ? order by id",
                            {line_id, kFirstReturnSlip, kLastReturnSlip});
+}
+
+// Whether this till now prints the slip: it was still as `owed` shows it.
+bool ClaimSlip(Tdm& dm, const Row& owed) {
+    Transaction transaction(dm.db);
+    const int claimed =
+        dm.db.ExecSql("update xsc_dy set isprint = ? where id = ? and coalesce(isprint, 0) = ?",
+                      {kitchen_due::kPrinting, owed.Id(), owed.Int("isprint")});
+    transaction.Commit();
+    return claimed > 0;
 }
 
 QString UrgeMessage(Tdm& dm, const std::optional<Row>& line, LineScope scope) {
@@ -172,7 +183,8 @@ ReturnSlip ReturnSlipOf(Tdm& dm, int returned_line_id) {
             .table_code = table ? table->zbianhao : line.Text("zy_mingcheng"),
             .table_name = table ? table->mingcheng : QString(),
             .waiter = WaiterOfLine(dm, returned_line_id),
-            .reason = {}};
+            .reason = {},
+            .resend = true};
 }
 
 bool OwesReturnSlip(Tdm& dm, int returned_line_id) {
@@ -182,21 +194,29 @@ bool OwesReturnSlip(Tdm& dm, int returned_line_id) {
 void PrintReturnSlip(Tdm& dm, const ReturnSlip& slip) {
     QStringList failures;
     for (const Row& owed : OwedSlips(dm, slip.line_id)) {
-        // Claimed by taking it off: another till that prints it meanwhile finds nothing to print.
-        Transaction claim(dm.db);
-        if (dm.db.ExecSql("delete from xsc_dy where id = ?", {owed.Id()}) == 0) continue;
-        claim.Commit();
+        // Claimed first, and taken off only once it has printed: another till that prints it meanwhile
+        // finds nothing to print, and a till that dies before it has printed leaves it to be sent again.
+        if (owed.Int("isprint") == kitchen_due::kPrinting && !slip.resend) continue;
+        if (!ClaimSlip(dm, owed)) continue;
         const auto kind = static_cast<KitchenTicketKind>(owed.Int("leixing"));
         const QString printer = ReturnSlipPrinter(dm, kind, owed.Int("spfl_id"));
         ReturnSlip copy = slip;
         copy.shuliang = owed.Number("shuliang");
         copy.reason = owed.Text("bz");
+        const QString dish = slip.spmingcheng + " " + FormatNumber(copy.shuliang) + slip.spdanwei;
         try {
             dm.Print(ReturnReport(copy), printer);
         } catch (const Error& error) {
-            failures << printer + "没有收到：" + slip.spmingcheng + " " + FormatNumber(copy.shuliang) +
-                            slip.spdanwei + "（" + error.Text() + "）";
-            dm.db.Insert("xsc_dy", owed.Without({"id"}));
+            failures << printer + "没有收到：" + dish + "（" + error.Text() + "）";
+            // Should this fail too, the slip stays claimed, and is sent again all the same.
+            dm.db.ExecSql("update xsc_dy set isprint = ? where id = ?", {kitchen_due::kNone, owed.Id()});
+            continue;
+        }
+        try {
+            dm.db.ExecSql("delete from xsc_dy where id = ?", {owed.Id()});
+        } catch (const Error& error) {
+            failures << printer + "已经打印了退菜单 " + dish + "，但没能记下（" + error.Text() +
+                            "），不要再补打到这台打印机";
         }
     }
     if (!failures.isEmpty()) {

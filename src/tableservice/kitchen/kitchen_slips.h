@@ -34,6 +34,9 @@ struct ReturnSlip {
     QString table_name;
     QString waiter;
     QString reason;
+    // Sent again by the cashier: slips that a till has claimed are printed too, since that till may have
+    // died before they printed.
+    bool resend = false;
 };
 
 Report ReturnReport(const ReturnSlip& slip);
@@ -42,10 +45,12 @@ Report ReturnReport(const ReturnSlip& slip);
 // select and that has had the dish. A kitchen still waiting for its ticket gets none: it no longer cooks it.
 void OweReturnSlip(Tdm& dm, const Row& line, int returned_line_id, double quantity, const QString& reason);
 // Prints the slips still owed for the returned line, trying every printer before it reports those that
-// failed. Those stay owed, to be sent again.
+// failed. Each is claimed before it prints and taken off after; those that failed stay owed, to be sent
+// again, and so do those of a till that died in between.
 void PrintReturnSlip(Tdm& dm, const ReturnSlip& slip);
+// Claimed slips count: the till that claimed them may be dead.
 bool OwesReturnSlip(Tdm& dm, int returned_line_id);
-// The slip of a returned line as stored, for sending its owed slips again.
+// The slip of a returned line as stored, for the cashier to send its owed slips again.
 ReturnSlip ReturnSlipOf(Tdm& dm, int returned_line_id);
 
 }  // namespace mensaro

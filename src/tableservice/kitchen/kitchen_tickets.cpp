@@ -14,13 +14,14 @@ struct Group {
 };
 
 struct Job {
-    void Add(const KitchenRow& row, const Group& from) {
+    // `part` is the package's part that the row cooks, 0 for the group's own dish.
+    void Add(const KitchenRow& row, const Group& from, int part = 0) {
         rows << row;
-        line_ids << from.line_ids;
+        for (const int line : from.line_ids) carried << std::pair{line, part};
     }
 
     KitchenRows rows;
-    QList<int> line_ids;
+    QList<std::pair<int, int>> carried;  // line, part
 };
 
 Rows PartsOfPackageLine(Tdm& dm, int line_id) {
@@ -122,13 +123,19 @@ public:
     }
 
 private:
-    // The groups of the lines that owe this ticket.
-    QList<Group> Owing(KitchenTicketKind kind, int category) const {
+    // The groups of the lines that owe this ticket, for their own dish or for the package's `part`.
+    QList<Group> Owing(KitchenTicketKind kind, int category, int part = 0) const {
         KitchenRows owing;
         for (const KitchenRow& row : rows_) {
-            if (owed_.contains(Due{row.xsc_id, kind, category})) owing << row;
+            if (owed_.contains(Due{row.xsc_id, kind, category, part})) owing << row;
         }
         return Grouped(dm_, owing);
+    }
+
+    static const Row* PartOf(const Group& group, int part) {
+        const auto same =
+            std::ranges::find(group.parts, part, [](const Row& row) { return row.Int("mx_id"); });
+        return same == group.parts.end() ? nullptr : &*same;
     }
 
     void CopyRowToJob(Job& job, const Group& group) const {
@@ -155,21 +162,25 @@ private:
             for (const Row& part : group.parts) AddOnce(categories, part.Int("spfl_id"));
         }
         for (const int category : categories) {
+            QList<int> parts;
+            for (const Group& group : all_) {
+                for (const Row& part : group.parts) {
+                    if (part.Int("spfl_id") == category) AddOnce(parts, part.Int("mx_id"));
+                }
+            }
             for (const KitchenTicketKind kind : {Kitchen, SecondKitchen}) {
-                const QList<Group> groups = Owing(kind, category);
                 Job job;
-                for (const Group& group : groups) {
+                for (const Group& group : Owing(kind, category)) {
                     if (group.row.spfl_id == category) CopyRowToJob(job, group);
                 }
-                for (const Group& group : groups) AddCategoryPartRows(job, group, category);
+                for (const int part : parts) {
+                    for (const Group& group : Owing(kind, category, part)) {
+                        if (const Row* row = PartOf(group, part))
+                            job.Add(PartToCook(group.row, *row), group, part);
+                    }
+                }
                 AddKitchenTicket(job, kind, category);
             }
-        }
-    }
-
-    static void AddCategoryPartRows(Job& job, const Group& group, int category) {
-        for (const Row& part : group.parts) {
-            if (part.Int("spfl_id") == category) job.Add(PartToCook(group.row, part), group);
         }
     }
 
@@ -194,13 +205,14 @@ private:
     // Each part of the dish's packages, on a ticket of its own for its own kitchen.
     void AddPartTickets(int dish, const Row& part) {
         const int category = part.Int("spfl_id");
+        const int part_id = part.Int("mx_id");
         for (const KitchenTicketKind kind : {Kitchen, SecondKitchen}) {
-            for (const Group& group : Owing(kind, category)) {
-                if (group.row.sp_id != dish) continue;
-                const auto same = std::ranges::find(group.parts, part.Int("mx_id"),
-                                                    [](const Row& row) { return row.Int("mx_id"); });
-                if (same != group.parts.end())
-                    AddKitchenTicket(Job{{PartToCook(group.row, *same)}, group.line_ids}, kind, category);
+            for (const Group& group : Owing(kind, category, part_id)) {
+                const Row* row = group.row.sp_id == dish ? PartOf(group, part_id) : nullptr;
+                if (!row) continue;
+                Job job;
+                job.Add(PartToCook(group.row, *row), group, part_id);
+                AddKitchenTicket(job, kind, category);
             }
         }
     }
@@ -216,8 +228,9 @@ private:
                    KitchenTicketKind kind, int category) {
         if (job.rows.isEmpty()) return;
         KitchenTicket ticket{KitchenReport(title, ticket_no_, waiter_, job.rows), printer, copies, {}, {}};
-        for (const int line : job.line_ids) {
-            if (!ticket.dues.contains(Due{line, kind, category})) ticket.dues << Due{line, kind, category};
+        for (const auto& [line, part] : job.carried) {
+            const Due due{line, kind, category, part};
+            if (!ticket.dues.contains(due)) ticket.dues << due;
         }
         for (const KitchenRow& row : job.rows) {
             if (row.sp_id > 0 && !row.sp_mingcheng.startsWith(' ')) ticket.dishes << row.sp_mingcheng;

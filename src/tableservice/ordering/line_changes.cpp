@@ -51,7 +51,7 @@ void DeleteOrderLine(Tdm& dm, KitchenQueue& queue, int line_id) {
         if (IsSystemLine(line)) throw Refusal("系统项目，不能删除");
         if (!IsReturnedLine(line)) GiveBackLineStock(dm, line);  // another till may have returned it
         dm.db.ExecSql("delete from xsc_dbmx where xsc_id = ?", {line_id});
-        ForgetDues(dm, {line_id});
+        ForgetDues(dm, {line_id}, ReturnSlips::Forget);
         dm.db.Delete("xsc", line_id);
     }
     transaction.Commit();
