@@ -114,6 +114,16 @@ TEST_P(Databases, ACommitAfterASwallowedErrorNeverClaimsWhatItDidNotStore) {
     EXPECT_EQ(outcome == "nothing thrown", Dishes().size() == 1);
 }
 
+TEST_P(Databases, AStatementIsRunWholeOrNotAtAll) {
+    AddDish("kept");
+    for (const char* sql : {"delete from sp where", "delete from sp where id = ?"})
+        EXPECT_THROW(db.ExecSql(sql), DatabaseError) << sql;
+    EXPECT_EQ(Dishes(), QStringList{"kept"});
+    // SQLite refuses a second statement, the server runs it too; neither runs only the first.
+    const bool refused = Thrown([&] { db.ExecSql("delete from ck; delete from sp"); }) != "nothing thrown";
+    EXPECT_EQ(Dishes().isEmpty(), !refused);
+}
+
 TEST_P(Databases, ASecondWriterWaitsAndThenGivesUpCleanly) {
     Database& other = AddTill().dm.db;
     other.ExecOnce(GetParam() == Engine::Sqlite ? "pragma busy_timeout = 50" : "set lock_timeout = 50");

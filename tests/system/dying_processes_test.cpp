@@ -457,12 +457,13 @@ TEST(NothingIsLost, WhenTheServerFreezesInMidService) {
         ASSERT_THAT(CheckBooks(db), IsEmpty());
     }
 
-    // A frozen postmaster alone leaves the till's connection as it was, and makes a new one give up.
+    // A frozen postmaster alone leaves the till's connection as it was, and makes a new one give up, also
+    // where the start would create a missing shop.
     server.Tell("freeze");
     EXPECT_NO_THROW(for (int deal = 0; deal < kDealsWhilePostmasterFreezes; ++deal) trader.Trade());
     QElapsedTimer connecting;
     connecting.start();
-    EXPECT_THROW(Database{server.address}, DatabaseError);
+    EXPECT_THROW((Database{server.address, Database::IfMissing::Create}), DatabaseError);
     EXPECT_LT(connecting.elapsed(), kLongestConnectMs);
     server.Tell("thaw");
     EXPECT_THAT(CheckBooks(db), IsEmpty());

@@ -72,9 +72,15 @@ sqlite3_stmt* SqliteStatements::Prepared(const QString& sql) {
     if (const auto found = statements_.find(sql); found != statements_.end()) return found->second;
     const QByteArray text = sql.toUtf8();
     sqlite3_stmt* statement = nullptr;
+    const char* rest = nullptr;
     if (sqlite3_prepare_v3(connection_, text.constData(), static_cast<int>(text.size()),
-                           SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
+                           SQLITE_PREPARE_PERSISTENT, &statement, &rest) != SQLITE_OK) {
         Fail();
+    }
+    // SQLite would leave the rest of the text unread, and has nothing to run for a text without a statement.
+    if (!statement || !QByteArrayView(rest, text.constData() + text.size()).trimmed().isEmpty()) {
+        sqlite3_finalize(statement);
+        throw DatabaseError("数据库错误：Unable to execute multiple statements at a time");
     }
     if (statements_.size() >= kMostStatements) Forget();
     return statements_.emplace(sql, statement).first->second;

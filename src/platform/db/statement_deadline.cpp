@@ -19,6 +19,9 @@ void ShutSocket(qintptr socket) {
 #endif
 }
 
+// How late the deadline may pass: by a tenth of its limit.
+constexpr int kLooksPerLimit = 10;
+
 }  // namespace
 
 StatementDeadline::StatementDeadline(qintptr socket, std::chrono::milliseconds limit)
@@ -29,38 +32,28 @@ StatementDeadline::~StatementDeadline() {
         const std::lock_guard lock(mutex_);
         ending_ = true;
     }
-    changed_.notify_one();
+    ending_changed_.notify_one();
     guard_.join();
 }
 
 void StatementDeadline::Arm() {
-    bool was_idle = false;
-    {
-        const std::lock_guard lock(mutex_);
-        was_idle = !due_;
-        due_ = Clock::now() + limit_;
-    }
-    // A later time needs no wake-up: the guard finds it when the earlier one comes.
-    if (was_idle) changed_.notify_one();
+    // Never kDisarmed: the clock started long before.
+    armed_at_.store(Clock::now().time_since_epoch().count(), std::memory_order_relaxed);
 }
 
 void StatementDeadline::Disarm() {
-    const std::lock_guard lock(mutex_);
-    due_.reset();
+    armed_at_.store(kDisarmed, std::memory_order_relaxed);
 }
 
 void StatementDeadline::Guard() {
+    const Clock::duration look_every = limit_ / kLooksPerLimit;
     std::unique_lock lock(mutex_);
-    while (!ending_) {
-        if (!due_) {
-            changed_.wait(lock);
-        } else if (Clock::now() < *due_) {
-            changed_.wait_until(lock, *due_);
-        } else {
-            if (!shut_) ShutSocket(socket_);
-            shut_ = true;
-            due_.reset();
-        }
+    while (!ending_changed_.wait_for(lock, look_every, [this] { return ending_; })) {
+        const Clock::rep armed_at = armed_at_.load(std::memory_order_relaxed);
+        if (armed_at == kDisarmed || Clock::now() - Clock::time_point(Clock::duration(armed_at)) < limit_)
+            continue;
+        ShutSocket(socket_);
+        return;  // the connection is lost for good, and its socket is no longer this one's to touch
     }
 }
 

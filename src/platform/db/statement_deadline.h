@@ -4,17 +4,18 @@
 
 #include <QtGlobal>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
-#include <optional>
 #include <thread>
 
 namespace mensaro {
 
 // While armed, a thread of its own watches the time. When the server has been silent for longer than the
 // limit, it shuts the connection's socket, so that the statement that waits for an answer fails as on a lost
-// connection. What was sent on that connection is then never taken for done.
+// connection. What was sent on that connection is then never taken for done. Arming costs a statement no more
+// than reading the clock: the thread looks at the time of the last answer a few times within each limit.
 class StatementDeadline {
 public:
     using Clock = std::chrono::steady_clock;
@@ -46,14 +47,15 @@ public:
     };
 
 private:
+    static constexpr Clock::rep kDisarmed = 0;
+
     void Guard();
 
     const qintptr socket_;
     const Clock::duration limit_;
+    std::atomic<Clock::rep> armed_at_ = kDisarmed;  // since the clock's epoch
     std::mutex mutex_;
-    std::condition_variable changed_;
-    std::optional<Clock::time_point> due_;
-    bool shut_ = false;
+    std::condition_variable ending_changed_;
     bool ending_ = false;
     std::thread guard_;
 };
