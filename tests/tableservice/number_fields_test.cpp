@@ -2,6 +2,7 @@
 #include "front_desk.h"
 #include "tableservice/bills/ui/open_table_dialog.h"
 #include "tableservice/bills/ui/party_dialog.h"
+#include "tableservice/ordering/ui/keypads.h"
 #include "tableservice/reservations/reservation.h"
 #include "tableservice/reservations/ui/arrival_dialog.h"
 #include "tableservice/reservations/ui/reservation_pickers.h"
@@ -242,6 +243,33 @@ TEST_P(NumberFields, AReservationArrivesWithAWholeNumberOfGuestsOnItsBillAndTabl
     Click("确定");
     EXPECT_EQ(Last("xs").Int("rs"), 12);
     EXPECT_EQ(db.Get("zy", table1).Int("rs"), 12);
+}
+
+// The touch screen's quantity pad takes the quantity of a line, by keys and by its own buttons.
+TEST_P(NumberFields, TheTouchPadsQuantityIsAboveNothing) {
+    const Outcomes quantities = Money(kRefused, kRefused);
+    for (size_t i = 0; i < std::size(kTyped); ++i) {
+        SCOPED_TRACE(std::string("shuliang typed as \"") + kTyped[i] + "\"");
+        auto& pad = Open<Txzxf_choose_frm>(dm, "宫保鸡丁", 38.0);
+        TypeAfresh("shuliang", kTyped[i]);
+        EXPECT_EQ(Text("shuliang"), quantities[i].shown);
+        if (quantities[i].stored) {
+            EXPECT_EQ(pad.Quantity(), *quantities[i].stored);
+            Click("确定");
+            EXPECT_NE(TopName(), "xzxf_choose_frm");
+        } else {
+            EXPECT_REFUSED(pad.Quantity(), "请填写正确的数字");
+            Click("确定");
+            ExpectMessage("请填写正确的数字");
+            Click("取消");
+        }
+    }
+    auto& pad = Open<Txzxf_choose_frm>(dm, "宫保鸡丁", 38.0);
+    for (const char* key : {"重置", "1", "2", ".", "3", "4", "5"}) Click(key);
+    EXPECT_EQ(Text("shuliang"), "12.34");
+    for (const char* key : {"重置", "0", ".", "0", "0", "5"}) Click(key);
+    EXPECT_EQ(Text("shuliang"), "0.00");
+    EXPECT_REFUSED(pad.Quantity(), "请填写正确的数字");
 }
 
 TEST_P(NumberFields, ALineIsChangedToAQuantityAboveNothingAndNoDearerPrice) {
