@@ -461,5 +461,36 @@ TEST_P(SoldOut, ALimitTypedAgainIsSavedAndOneLeftUntouchedIsNot) {
     EXPECT_EQ(DayLimit(dm, kTofu), std::nullopt);
 }
 
+// A limit is a quantity of two decimals; a cell left empty, also one that nothing typed could fill, lifts it.
+TEST_P(SoldOut, ALimitIsAQuantityAndAnEmptiedOneLiftsIt) {
+    struct Typed {
+        const char* typed;
+        const char* shown;
+        std::optional<double> limit;
+    };
+    const Typed limits[] = {
+        {"-1", "1", 1},          {"-0.01", "0.01", 0.01},
+        {"1e5", "15", 15},       {"abc", "", std::nullopt},
+        {"", "", std::nullopt},  {"99999999999", "99999999", 99'999'999},
+        {"0.005", "0", 0},       {"12.345", "12.34", 12.34},
+        {"1,000", "1000", 1000}, {"１２", "12", 12},
+    };
+    for (const Typed& typed : limits) {
+        SCOPED_TRACE(typed.typed);
+        SaveDayLimits(dm, {{kChicken, 9}});
+        Open<Tsp_gq_frm>(dm);
+        ClickCell("grid", 0, "shuliang");
+        Press(Qt::Key_F2);
+        Press(Qt::Key_A, Qt::ControlModifier);
+        Press(Qt::Key_Delete);
+        TypeText(typed.typed);
+        Press(Qt::Key_Return);
+        EXPECT_EQ(Cells("shuliang").first(), typed.shown);
+        Click("确定");
+        Answer("沽清数量已经设置完成", false);
+        EXPECT_EQ(DayLimit(dm, kChicken), typed.limit);
+    }
+}
+
 }  // namespace
 }  // namespace mensaro

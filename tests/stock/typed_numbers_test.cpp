@@ -10,6 +10,7 @@
 #include "stock/materials/ui/stocktaking_windows.h"
 #include "stock/menu/ui/dish_dialog.h"
 #include "stock/menu/ui/free_goods_window.h"
+#include "stock/menu/ui/parts_picker.h"
 #include "storeroom.h"
 
 namespace mensaro::storeroom {
@@ -352,6 +353,48 @@ TEST_P(TypedStockNumbers, ALossCountThatIsNoNumberWritesNothingOff) {
         Click("取消");
     }
     EXPECT_EQ(Count("kcpd_ps"), 3);
+}
+
+// A package's part is more than nothing; left empty in the picker, it is one portion.
+TEST_P(TypedStockNumbers, APackagePartIsAQuantityAbove0) {
+    const Typed picked[] = {
+        {"-1", "1", 1},
+        {"-0.01", "0.01", 0.01},
+        {"1e5", "15", 15},
+        {"abc", "", 1},
+        {"", "", 1},
+        {"99999999999", "99999999", 99'999'999},
+        {"0.005", "0.00", {}},
+        {"12.345", "12.34", 12.34},
+        {"1,000", "1000", 1000},
+        {"１２", "12", 12},
+    };
+    auto& picker = Open<Tdbmx_list_frm>(dm, Rows());
+    for (const Typed& typed : picked) {
+        SCOPED_TRACE(typed.typed);
+        ClickItem("offered", "青岛啤酒");
+        TypeAfresh("shuliang", typed.typed);
+        EXPECT_EQ(Text("shuliang"), typed.shown);
+        Press(Qt::Key_F3);
+        if (!typed.number) {
+            ExpectMessage("请填写正确的数量");
+            EXPECT_TRUE(picker.Parts().isEmpty());
+            continue;
+        }
+        ASSERT_EQ(picker.Parts().size(), 1);
+        EXPECT_EQ(picker.Parts()[0].Number("shuliang"), *typed.number);
+        EXPECT_EQ(Text("shuliang"), "1");
+        Click("删除");
+    }
+    ClickItem("offered", "青岛啤酒");
+    Press(Qt::Key_F3);
+    for (const Typed& typed : kPositiveQuantities) {
+        SCOPED_TRACE(typed.typed);
+        EditCellAfresh("chosen", 0, "shuliang", "7");
+        EditCellAfresh("chosen", 0, "shuliang", typed.typed);
+        if (!typed.number) ExpectMessage("请填写正确的数量");
+        EXPECT_EQ(picker.Parts()[0].Number("shuliang"), typed.number.value_or(7));
+    }
 }
 
 // A recipe counts with three decimals; a line of 0 may stand until its quantity is changed.

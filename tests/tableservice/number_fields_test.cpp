@@ -2,7 +2,9 @@
 #include "front_desk.h"
 #include "tableservice/bills/ui/open_table_dialog.h"
 #include "tableservice/bills/ui/party_dialog.h"
+#include "tableservice/ordering/ui/keypads.h"
 #include "tableservice/reservations/reservation.h"
+#include "tableservice/reservations/ui/arrival_dialog.h"
 #include "tableservice/reservations/ui/reservation_pickers.h"
 #include "tableservice/reservations/ui/reserved_dish_window.h"
 #include "tableservice/tables/ui/table_list.h"
@@ -208,6 +210,66 @@ TEST_P(NumberFields, AReservedDishIsServedAtAPriceOfMoneyAndAQuantityAboveNothin
     FeedCell("lines", "sp_danjia", Money(kRefused, 0));
     FeedCell("lines", "sp_shuliang", Money(kRefused, kRefused));
     EXPECT_THAT(window.Lines().first(), HasFields(Row{{"sp_danjia", 12}, {"sp_shuliang", 12}}));
+}
+
+TEST_P(NumberFields, AReservationArrivesWithAWholeNumberOfGuestsOnItsBillAndTable) {
+    const QDateTime six(now.date(), QTime(18, 0));
+    const int reservation = SaveReservation(
+        dm, {0,
+             {{"xingming", "赵先生"}, {"shouji", "13900001111"}},
+             {six, six.addSecs(3600)},
+             {{{"zy_id", table1}, {"zy_mingcheng", "001"}, {"zyfl_id", hall}, {"rs", 4}, {"ydjine", 0}}},
+             {}});
+    Open<Tyd_kaitai_frm>(dm, reservation, warehouse);
+    // A click on a cell of the chosen line opens it only after a pause, so the cell is reached by keys.
+    const auto type_guests = [this](const char* typed) {
+        ClickCell("seating", 0, "zbianhao");
+        for (int column = 0; column < 4; ++column) Press(Qt::Key_Right);
+        Press(Qt::Key_F2);
+        Press(Qt::Key_A, Qt::ControlModifier);
+        Press(Qt::Key_Delete);
+        TypeText(typed);
+    };
+    for (size_t i = 0; i < std::size(kTyped); ++i) {
+        SCOPED_TRACE(std::string("rs typed as \"") + kTyped[i] + "\"");
+        type_guests("7");
+        Press(Qt::Key_Return);
+        type_guests(kTyped[i]);
+        EXPECT_EQ(qobject_cast<QLineEdit*>(Top()->focusWidget())->text(), kGuestCells[i].shown);
+        Press(Qt::Key_Return);
+        if (!kGuestCells[i].stored) ExpectMessage(kNumberRefusal);
+        EXPECT_EQ(Grid("seating").AllRows()[0].Number("rs"), kGuestCells[i].stored.value_or(7));
+    }
+    Click("确定");
+    EXPECT_EQ(Last("xs").Int("rs"), 12);
+    EXPECT_EQ(db.Get("zy", table1).Int("rs"), 12);
+}
+
+// The touch screen's quantity pad takes the quantity of a line, by keys and by its own buttons.
+TEST_P(NumberFields, TheTouchPadsQuantityIsAboveNothing) {
+    const Outcomes quantities = Money(kRefused, kRefused);
+    for (size_t i = 0; i < std::size(kTyped); ++i) {
+        SCOPED_TRACE(std::string("shuliang typed as \"") + kTyped[i] + "\"");
+        auto& pad = Open<Txzxf_choose_frm>(dm, "宫保鸡丁", 38.0);
+        TypeAfresh("shuliang", kTyped[i]);
+        EXPECT_EQ(Text("shuliang"), quantities[i].shown);
+        if (quantities[i].stored) {
+            EXPECT_EQ(pad.Quantity(), *quantities[i].stored);
+            Click("确定");
+            EXPECT_NE(TopName(), "xzxf_choose_frm");
+        } else {
+            EXPECT_REFUSED(pad.Quantity(), "请填写正确的数字");
+            Click("确定");
+            ExpectMessage("请填写正确的数字");
+            Click("取消");
+        }
+    }
+    auto& pad = Open<Txzxf_choose_frm>(dm, "宫保鸡丁", 38.0);
+    for (const char* key : {"重置", "1", "2", ".", "3", "4", "5"}) Click(key);
+    EXPECT_EQ(Text("shuliang"), "12.34");
+    for (const char* key : {"重置", "0", ".", "0", "0", "5"}) Click(key);
+    EXPECT_EQ(Text("shuliang"), "0.00");
+    EXPECT_REFUSED(pad.Quantity(), "请填写正确的数字");
 }
 
 TEST_P(NumberFields, ALineIsChangedToAQuantityAboveNothingAndNoDearerPrice) {

@@ -64,6 +64,15 @@ TEST_P(Reservations, AreCheckedBeforeTheyAreSaved) {
     EXPECT_EQ(Count("khydtw"), 4);
 }
 
+// 12.34 x 12.34 is 152.2756 and 0.35 x 3 is 1.0499999999999998 in binary: both are stored as cents.
+TEST_P(Reservations, AReservedDishsAmountIsStoredInCents) {
+    SaveReservation(dm, Dinner({Table(table1)}, {Dish(fish, 12.34, 12.34), Dish(beer, 0.35, 3)}));
+    const Rows dishes = All("khydsp");
+    ASSERT_EQ(dishes.size(), 2);
+    EXPECT_EQ(dishes[0].Number("jine"), 152.28);
+    EXPECT_EQ(dishes[1].Number("jine"), 1.05);
+}
+
 TEST_P(Reservations, EditingKeepsTheHandoverMarkAndNeverRevivesOne) {
     Reservation edited =
         LoadReservation(dm, SaveReservation(dm, Dinner({Table(table1, 100)}, {Dish(set_meal, 60, 1)})));

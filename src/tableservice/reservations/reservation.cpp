@@ -67,7 +67,8 @@ void WriteDishes(Tdm& dm, int id, const Rows& dishes) {
     for (const Row& dish : dishes) {
         const Row row = dish.Only({"sp_id", "sp_sfdb", "danjia", "shuliang", "zy_id", "zy_mingcheng"});
         const int dish_id = dm.db.Insert(
-            "khydsp", row.With({{"khyd_id", id}, {"jine", dish.Number("danjia") * dish.Number("shuliang")}}));
+            "khydsp",
+            row.With({{"khyd_id", id}, {"jine", RoundTo(dish.Number("danjia") * dish.Number("shuliang"))}}));
         if (!dish.Flag("sp_sfdb")) continue;
         dm.db.ExecSql(
             "insert into khydsp_dbmx (khydsp_id, sp_id, mx_id, shuliang) "

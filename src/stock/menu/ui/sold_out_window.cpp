@@ -15,7 +15,7 @@ Columns LimitColumns() {
             TextColumn("mingcheng", "名称").Count(),
             TextColumn("pinyin", "拼音"),
             TextColumn("danwei", "单位"),
-            NumberColumn("shuliang", "数量").Editable().Sum(),
+            NumberColumn("shuliang", "数量").Editable().MayBeEmpty().Sum(),  // empty: no limit
             TextColumn(kFillColumn, "向下填充").Computed([](const Row&) { return "…"; })};
 }
 

@@ -20,7 +20,10 @@ DataGrid* NewReservedTableGrid(const Rows& tables) {
 }
 
 DataGrid* NewReservedDishGrid(const Rows& dishes) {
-    const auto amount = [](const Row& dish) { return dish.Number("danjia") * dish.Number("shuliang"); };
+    // In cents, as it is stored, so that the total is the sum of the lines shown.
+    const auto amount = [](const Row& dish) {
+        return RoundTo(dish.Number("danjia") * dish.Number("shuliang"));
+    };
     auto* grid = new DataGrid(
         "dishes_chosen",
         {TextColumn("zy_mingcheng", "台位号").Footer("合计："), TextColumn("sp_mingcheng", "商品名称"),
