@@ -64,6 +64,19 @@ TEST_P(StockDocuments, AnIssueCostsWhatItsLotsCostAndARefusedOneLeavesNothing) {
     EXPECT_EQ(Count("jhth"), 1);
 }
 
+TEST_P(StockDocuments, RefuseALineOrADocumentOfMoreMoneyThanFits) {
+    const Rows before = Books();
+    // At 25 a bottle: 4,000,000 come to 100,000,000, a cent above the most an amount may be.
+    EXPECT_REFUSED(Book(dm, purchase, 4'000'000, 0), "商品金额太大");
+    StockDocument two_lines = Document(dm, purchase, 3'000'000, 0, 0);
+    two_lines.lines << two_lines.lines.first();  // 75,000,000 each
+    EXPECT_REFUSED(SaveStockDocument(dm, purchase, two_lines), "单据金额太大");
+    EXPECT_EQ(Books(), before);
+    EXPECT_EQ(Count("jh") + Count("jhc"), 0);
+    Book(dm, purchase, 3'999'999.99, 0);  // 99,999,999.75
+    EXPECT_EQ(Last("jh").Number("zjine"), 99'999'999.75);
+}
+
 TEST_P(StockDocuments, StayOnceSoldFromHandedOverOrPaidAsRawMaterials) {
     const int bought = Book(dm, purchase);
     Book(dm, CustomerSales().forth, 9);

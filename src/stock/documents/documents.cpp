@@ -19,6 +19,8 @@ void Check(Tdm& dm, const DocumentKind& kind, const StockDocument& document) {
         dm.db.Get(kind.ware.items, line.item_id);
         if (kind.ware.in_lots && kind.inbound) CheckWarehouseInUse(dm, line.ck_id);
     }
+    // Each figure fits, yet their product or sum may not.
+    NumberShape::SignedMoney().Check(document.Total(), "单据金额太大");
 }
 
 int InsertHeader(Tdm& dm, const DocumentKind& kind, const StockDocument& document) {
@@ -77,6 +79,7 @@ void TakeMaterialsBack(Tdm& dm, const DocumentKind& kind, int id) {
 void DocumentLine::Check(const WareColumns& ware) const {
     QuantityShape().Check(Quantity(), "请填写正确的数量");
     PriceShape().Check(Price());
+    NumberShape::SignedMoney().Check(Amount(), "商品金额太大");
     if (ware.in_lots && ck_id == 0) throw Refusal("请选择仓库");
 }
 
