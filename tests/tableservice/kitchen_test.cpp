@@ -271,6 +271,22 @@ TEST_P(Kitchen, ADatabaseErrorWhileMarkingSaysWhatPrintedAndReprintsNothing) {
     EXPECT_TRUE(kitchen_due::InHand(PendingKitchenRows(dm, bill).value(0).isprint));
 }
 
+TEST_P(Kitchen, AReprintThatCouldNotBeWrittenDownHoldsTheLineBack) {
+    PrintEverywhere();
+    const int line = Order(bill, chicken);
+    printers.broken = {"热菜"};
+    EXPECT_REFUSED(kitchen.Flush(), "热菜没有收到：宫保鸡丁");
+    printers.broken.clear();
+    till.FailAt("delete from xsc_dy", 2);  // the whole-order, the pass-on, then the hot dishes' ticket
+    const QString said = Thrown([&] { ReprintToKitchen(dm, kitchen, db.Get("xsc", line), LineScope::Line); });
+    EXPECT_THAT(said,
+                AllOf(Has("补打的后厨单已经打印，但没能全部记下"), Has("热菜已经打印了 宫保鸡丁，但没能记下"),
+                      Has("暂不打印列表"), Not(Has("失败")), Not(Has("请用“打印未打印菜品”补打"))));
+    EXPECT_EQ(State(line), kitchen_due::kPrinting);
+    kitchen.Flush();
+    EXPECT_EQ(Reached("宫保鸡丁"), QStringList({"总单×2", "传菜×2", "蒸箱×1", "热菜×1"}));
+}
+
 TEST_P(Kitchen, ReprintsAndPendingPrintsSkipReturnedLines) {
     dm.ini.Write("PrintMain", "isprint", 0);
     const Row line = db.Get("xsc", Order(bill, chicken, 1, "微辣"));
