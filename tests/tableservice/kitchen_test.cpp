@@ -346,6 +346,14 @@ TEST_P(Kitchen, AReturnSlipGoesToThePrintersChosenThatHadTheDishAndIsSentAgainWh
     EXPECT_EQ(PrintersUsed(), QStringList());
     PrintPending(kitchen, dm);
     EXPECT_THAT(Ticket(0), Has("拍黄瓜1份"));
+
+    // A slip that printed but could not be written down is not said to have failed.
+    settings.TuiCaiDaYinLeiXing = "1000";
+    const ReturnSlip slip = ReturnDish(dm, kitchen, id, 1, "");
+    till.FailAt("delete from xsc_dy where id");
+    EXPECT_THAT(Thrown([&] { PrintReturnSlip(dm, slip); }),
+                AllOf(Has("已经退菜，退菜单也已经打印，但没能记下\n退菜已经打印了退菜单 啤酒 1瓶"),
+                      Has("“补打退菜单”会再打印一次"), Not(Has("失败"))));
 }
 
 TEST_P(Kitchen, AReturnSlipOfATillThatDiedBeforeItPrintedCanBeSentAgain) {
