@@ -271,6 +271,18 @@ TEST_P(Kitchen, ADatabaseErrorWhileMarkingSaysWhatPrintedAndReprintsNothing) {
     EXPECT_TRUE(kitchen_due::InHand(PendingKitchenRows(dm, bill).value(0).isprint));
 }
 
+TEST_P(Kitchen, ALineThatCouldNotBeClaimedWaitsInTheHoldListAsTheMessageSays) {
+    PrintEverywhere();
+    const int line = Order(bill, cucumber);
+    till.FailAt("update xsc set isprint");
+    EXPECT_THAT(Thrown([&] { kitchen.Flush(); }),
+                AllOf(Has("没有送到厨房的菜品：拍黄瓜"), Has("暂不打印列表中，请把它们移到打印列表")));
+    EXPECT_TRUE(kitchen_due::InHand(State(line)));
+    EXPECT_EQ(printers.jobs.size(), 0);
+    PrintPending(kitchen, dm);  // moved over, as the cashier is told
+    EXPECT_EQ(Reached("拍黄瓜"), QStringList({"总单×1", "传菜×1", "凉菜×1"}));
+}
+
 TEST_P(Kitchen, AReprintThatCouldNotBeWrittenDownHoldsTheLineBack) {
     PrintEverywhere();
     const int line = Order(bill, chicken);

@@ -47,8 +47,9 @@ void KitchenQueue::Flush() {
     try {
         claim = ClaimLines(dm_, seen);
     } catch (const Error& error) {
-        throw Error("后厨打印失败：" + error.Text() + "\n没有送到厨房的菜品：" + DishesOf(queued) + "\n" +
-                    kPrintPendingLater);
+        // They are still this till's lines in hand.
+        throw Error("后厨打印失败：" + error.Text() + "\n没有送到厨房的菜品：" + DishesOf(queued) +
+                    "\n它们在“打印未打印菜品”的暂不打印列表中，请把它们移到打印列表再打印。");
     }
 
     KitchenRows rows = KitchenRowsOf(dm_, claim.lines);
