@@ -283,6 +283,20 @@ TEST_P(Kitchen, ALineThatCouldNotBeClaimedWaitsInTheHoldListAsTheMessageSays) {
     EXPECT_EQ(Reached("拍黄瓜"), QStringList({"总单×1", "传菜×1", "凉菜×1"}));
 }
 
+TEST_P(Kitchen, AFailedReprintIsSentAgainOnlyToThePrinterThatFailed) {
+    PrintEverywhere();
+    const int line = Order(bill, cucumber);
+    kitchen.Flush();
+    printers.broken = {"凉菜"};
+    EXPECT_REFUSED(ReprintToKitchen(dm, kitchen, db.Get("xsc", line), LineScope::Bill),
+                   "凉菜没有收到：拍黄瓜");
+    EXPECT_EQ(PrintersOwed(dm, {{line, State(line)}}).value(line), "凉菜");
+    printers.broken.clear();
+    PrintPending(kitchen, dm);
+    EXPECT_EQ(Reached("拍黄瓜"), QStringList({"总单×2", "传菜×2", "凉菜×2"}));
+    EXPECT_EQ(Count("xsc_dy") + Count("xsc", "isprint <> 0"), 0);
+}
+
 TEST_P(Kitchen, AReprintThatCouldNotBeWrittenDownHoldsTheLineBack) {
     PrintEverywhere();
     const int line = Order(bill, chicken);
