@@ -1,13 +1,19 @@
 // Printers that fail while the head waiter works as the messages say: every dish reaches each of its printers
 // exactly once.
+#include <QMessageBox>
+
 #include "support/driver.h"
 #include "support/restaurant.h"
 #include "tableservice/map/ui/cell_grid.h"
 #include "tableservice/map/ui/main_window.h"
+#include "tableservice/ordering/line_changes.h"
+#include "tableservice/ordering/returns_and_gifts.h"
 
 namespace mensaro {
 namespace {
 
+using testing::AllOf;
+using testing::Not;
 using Printed = QMap<QString, QMap<QString, int>>;  // dish, printer, tickets
 
 struct Faults {
@@ -186,6 +192,90 @@ TEST_P(KitchenFaults, AnotherTillsLiveVisitWaitsInTheHoldList) {
     Tally(other.printers, {"拍黄瓜", "清蒸鲈鱼"}, printed);
     EXPECT_EQ(printed["拍黄瓜"], (QMap<QString, int>{{"总单", 1}, {"传菜", 1}, {"凉菜", 1}}));
     EXPECT_EQ(printed["清蒸鲈鱼"], (QMap<QString, int>{{"总单", 1}, {"传菜", 1}, {"热菜", 1}, {"蒸箱", 1}}));
+}
+
+TEST_P(KitchenFaults, APrintedTicketThatCouldNotBeWrittenDownIsNotSentAgain) {
+    const int bill = Seat(table1);
+    Open<TMain_frm>(dm);
+    auto& cells = Find<CellGrid>("Mgrid1");
+    const auto click_table = [&] { ClickAt(cells.viewport(), cells.CellRect(0).center()); };
+    click_table();
+    till.FailAt("delete from xsc_dy", 1);  // the pass-on ticket prints, and is not taken off
+    Press(Qt::Key_F2);
+    TypeText("phg\n");
+    Click("确定");
+    const QString said = qobject_cast<QMessageBox*>(Top())->text();
+    EXPECT_THAT(said, AllOf(Has("传菜已经打印了 拍黄瓜，但没能记下"), Has("暂不打印列表中，不要再打印"),
+                            Not(Has("失败")), Not(Has("补打"))));
+    ExpectMessage("不要再打印");
+    EXPECT_EQ(printers.jobs.size(), 3);
+
+    click_table();
+    EXPECT_EQ(printers.jobs.size(), 3);
+    ClickItem("lines", "拍黄瓜");
+    OpenPopup("lines");
+    ChooseMenu("打印未打印菜品");
+    EXPECT_EQ(Cells("sp_mingcheng", "to_print"), QStringList());
+    EXPECT_EQ(Cells("sp_mingcheng", "held"), QStringList{"拍黄瓜"});
+    EXPECT_EQ(Cells("dyj", "held"), QStringList{"传菜"});
+    Screenshot("_printed_unrecorded");
+    Click("取消");
+    EXPECT_EQ(printers.jobs.size(), 3);
+    EXPECT_EQ(Count("xsc", QString("xs_id = %1 and isprint <> 0").arg(bill)), 1);
+}
+
+TEST_P(KitchenFaults, AReturnedLineIsNotReprintedAndTheCashierIsToldWhy) {
+    const int bill = Seat(table1);
+    const int line =
+        OrderDish(dm, kitchen, {.xs_id = bill, .sp_id = cucumber, .shuliang = 1, .ck_id = warehouse}).Id();
+    kitchen.Flush();
+    ReturnDish(dm, kitchen, line, 1, "点错了");
+    printers.jobs.clear();
+    Open<TMain_frm>(dm);
+    auto& cells = Find<CellGrid>("Mgrid1");
+    ClickAt(cells.viewport(), cells.CellRect(0).center());
+    ClickItem("lines", "拍黄瓜");
+    OpenPopup("lines");
+    ChooseMenu("补打单个商品到后厨");
+    ExpectMessage("拍黄瓜 已经退菜，厨房不用再做，不能补打");
+    EXPECT_EQ(printers.jobs.size(), 0);
+}
+
+TEST_P(KitchenFaults, AWholeBillReprintLeavesAnotherTillsVisitToIt) {
+    Till& other = AddTill();
+    other.dm.Settings1 = dm.Settings1;
+    KitchenQueue its_queue(other.dm);
+    const int bill = Seat(table1);
+    Open<TMain_frm>(dm);
+    auto& cells = Find<CellGrid>("Mgrid1");
+    ClickAt(cells.viewport(), cells.CellRect(0).center());
+    Visit(bill, "phg\n");
+    const int fish_line =
+        OrderDish(other.dm, its_queue, {.xs_id = bill, .sp_id = fish, .shuliang = 1, .ck_id = warehouse})
+            .Id();
+    OrderDish(other.dm, its_queue, {.xs_id = bill, .sp_id = chicken, .shuliang = 1, .ck_id = warehouse});
+    printers.jobs.clear();
+
+    // This till reprints the whole bill: the cucumber again, the other till's dishes not.
+    ClickAt(cells.viewport(), cells.CellRect(0).center());
+    ClickItem("lines", "拍黄瓜");
+    OpenPopup("lines");
+    ChooseMenu("补打整个单子到厨房");
+    ClickItem("lines", "清蒸鲈鱼");
+    OpenPopup("lines");
+    ChooseMenu("补打单个商品到后厨");
+    ExpectMessage("清蒸鲈鱼 正在点菜或正在打印，还没有送到厨房，不能补打");
+
+    // The visit takes the fish back and keeps the chicken.
+    DeleteOrderLine(other.dm, its_queue, fish_line);
+    its_queue.Flush();
+    Printed printed;
+    Tally(printers, {"拍黄瓜", "清蒸鲈鱼", "宫保鸡丁"}, printed);
+    Tally(other.printers, {"拍黄瓜", "清蒸鲈鱼", "宫保鸡丁"}, printed);
+    EXPECT_EQ(printed["拍黄瓜"], (QMap<QString, int>{{"总单", 1}, {"传菜", 1}, {"凉菜", 1}}));
+    EXPECT_EQ(printed["清蒸鲈鱼"], (QMap<QString, int>{}));
+    EXPECT_EQ(printed["宫保鸡丁"], (QMap<QString, int>{{"总单", 1}, {"传菜", 1}, {"热菜", 1}, {"蒸箱", 1}}));
+    EXPECT_EQ(Count("xsc", "isprint <> 0") + Count("xsc_dy"), 0);
 }
 
 }  // namespace

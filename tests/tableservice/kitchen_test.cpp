@@ -271,6 +271,48 @@ TEST_P(Kitchen, ADatabaseErrorWhileMarkingSaysWhatPrintedAndReprintsNothing) {
     EXPECT_TRUE(kitchen_due::InHand(PendingKitchenRows(dm, bill).value(0).isprint));
 }
 
+TEST_P(Kitchen, ALineThatCouldNotBeClaimedWaitsInTheHoldListAsTheMessageSays) {
+    PrintEverywhere();
+    const int line = Order(bill, cucumber);
+    till.FailAt("update xsc set isprint");
+    EXPECT_THAT(Thrown([&] { kitchen.Flush(); }),
+                AllOf(Has("没有送到厨房的菜品：拍黄瓜"), Has("暂不打印列表中，请把它们移到打印列表")));
+    EXPECT_TRUE(kitchen_due::InHand(State(line)));
+    EXPECT_EQ(printers.jobs.size(), 0);
+    PrintPending(kitchen, dm);  // moved over, as the cashier is told
+    EXPECT_EQ(Reached("拍黄瓜"), QStringList({"总单×1", "传菜×1", "凉菜×1"}));
+}
+
+TEST_P(Kitchen, AFailedReprintIsSentAgainOnlyToThePrinterThatFailed) {
+    PrintEverywhere();
+    const int line = Order(bill, cucumber);
+    kitchen.Flush();
+    printers.broken = {"凉菜"};
+    EXPECT_REFUSED(ReprintToKitchen(dm, kitchen, db.Get("xsc", line), LineScope::Bill),
+                   "凉菜没有收到：拍黄瓜");
+    EXPECT_EQ(PrintersOwed(dm, {{line, State(line)}}).value(line), "凉菜");
+    printers.broken.clear();
+    PrintPending(kitchen, dm);
+    EXPECT_EQ(Reached("拍黄瓜"), QStringList({"总单×2", "传菜×2", "凉菜×2"}));
+    EXPECT_EQ(Count("xsc_dy") + Count("xsc", "isprint <> 0"), 0);
+}
+
+TEST_P(Kitchen, AReprintThatCouldNotBeWrittenDownHoldsTheLineBack) {
+    PrintEverywhere();
+    const int line = Order(bill, chicken);
+    printers.broken = {"热菜"};
+    EXPECT_REFUSED(kitchen.Flush(), "热菜没有收到：宫保鸡丁");
+    printers.broken.clear();
+    till.FailAt("delete from xsc_dy", 2);  // the whole-order, the pass-on, then the hot dishes' ticket
+    const QString said = Thrown([&] { ReprintToKitchen(dm, kitchen, db.Get("xsc", line), LineScope::Line); });
+    EXPECT_THAT(said,
+                AllOf(Has("补打的后厨单已经打印，但没能全部记下"), Has("热菜已经打印了 宫保鸡丁，但没能记下"),
+                      Has("暂不打印列表"), Not(Has("失败")), Not(Has("请用“打印未打印菜品”补打"))));
+    EXPECT_EQ(State(line), kitchen_due::kPrinting);
+    kitchen.Flush();
+    EXPECT_EQ(Reached("宫保鸡丁"), QStringList({"总单×2", "传菜×2", "蒸箱×1", "热菜×1"}));
+}
+
 TEST_P(Kitchen, ReprintsAndPendingPrintsSkipReturnedLines) {
     dm.ini.Write("PrintMain", "isprint", 0);
     const Row line = db.Get("xsc", Order(bill, chicken, 1, "微辣"));
@@ -330,6 +372,14 @@ TEST_P(Kitchen, AReturnSlipGoesToThePrintersChosenThatHadTheDishAndIsSentAgainWh
     EXPECT_EQ(PrintersUsed(), QStringList());
     PrintPending(kitchen, dm);
     EXPECT_THAT(Ticket(0), Has("拍黄瓜1份"));
+
+    // A slip that printed but could not be written down is not said to have failed.
+    settings.TuiCaiDaYinLeiXing = "1000";
+    const ReturnSlip slip = ReturnDish(dm, kitchen, id, 1, "");
+    till.FailAt("delete from xsc_dy where id");
+    EXPECT_THAT(Thrown([&] { PrintReturnSlip(dm, slip); }),
+                AllOf(Has("已经退菜，退菜单也已经打印，但没能记下\n退菜已经打印了退菜单 啤酒 1瓶"),
+                      Has("“补打退菜单”会再打印一次"), Not(Has("失败"))));
 }
 
 TEST_P(Kitchen, AReturnSlipOfATillThatDiedBeforeItPrintedCanBeSentAgain) {

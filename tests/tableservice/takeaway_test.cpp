@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMessageBox>
 
 #include "support/driver.h"
 #include "support/restaurant.h"
@@ -138,6 +139,33 @@ TEST_P(Takeaway, AKitchenTicketThatDidNotPrintIsSentAgain) {
     Click("补打后厨单");
     ExpectMessage("没有未打印的后厨单");
     EXPECT_EQ(Count("xsc_dy") + Count("xsc", "isprint <> 0"), 0);
+}
+
+TEST_P(Takeaway, TheCashierIsToldWhichKitchenTicketsDidNotPrintOrCouldNotBeWrittenDown) {
+    Open<TwaiMai_frm>(dm);
+    const auto sell = [&](const char* dish) {
+        Press(Qt::Key_Plus);
+        DoubleClickItem("dishes", dish);
+        Press(Qt::Key_Escape);
+        Click("结账(.)");
+        if (!Find<QCheckBox>("IsPrintHCD").isChecked()) Click("打印后厨单");
+        Click("确定结账");
+    };
+    sell("拍黄瓜");
+    ExpectMessage("已经结账\n没有设置总单打印机（全部打印的打印机名称），后厨单没有打印：拍黄瓜");
+    sell("宫保鸡丁");
+    ExpectMessage("后厨单没有打印：宫保鸡丁");
+    Click("补打后厨单");
+    ExpectMessage("后厨单没有打印：拍黄瓜、宫保鸡丁\n设置打印机之后，请用“补打后厨单”打印。");
+
+    dm.Settings1.QuanBuDaYinJi = "热菜";
+    till.FailAt("delete from xsc_dy");
+    Click("补打后厨单");
+    const QString said = qobject_cast<QMessageBox*>(Top())->text();
+    EXPECT_THAT(said, AllOf(Has("后厨单已经打印，但没能记下\n热菜已经打印了 拍黄瓜，但没能记下"),
+                            Has("会再打印一次"), Not(Has("失败")), Not(Has("宫保鸡丁"))));
+    ExpectMessage("没能记下");
+    EXPECT_EQ(printers.jobs.size(), 2);
 }
 
 }  // namespace

@@ -145,6 +145,20 @@ void ReleaseLines(Tdm& dm, const QList<int>& line_ids, bool claimed) {
     transaction.Commit();
 }
 
+void HoldLines(Tdm& dm, const QList<int>& line_ids) {
+    if (line_ids.isEmpty()) return;
+    Where lines = OfLines(line_ids, "id");
+    lines
+        .Add("coalesce(isprint, 0) in (?, ?, ?)",
+             {kitchen_due::kNone, kitchen_due::kEverything, kitchen_due::kListed})
+        .Add("exists (select 1 from xsc_dy where xsc_dy.xsc_id = xsc.id and xsc_dy.leixing < ?)",
+             {int(KitchenTicketKind::ReturnOwn)});
+    Transaction transaction(dm.db);
+    dm.db.ExecSql("update xsc set isprint = " + QString::number(kitchen_due::kPrinting) + lines.Sql(),
+                  lines.Parameters());
+    transaction.Commit();
+}
+
 void ForgetDues(Tdm& dm, const QList<int>& line_ids, ReturnSlips slips) {
     if (line_ids.isEmpty()) return;
     Where lines = OfLines(line_ids);

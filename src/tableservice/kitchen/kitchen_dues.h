@@ -78,6 +78,9 @@ void AddDues(Tdm& dm, const Dues& failed);
 // Ends a claim, or a reprint of lines that no till has in hand: a line that owes nothing is done, any other
 // is pending.
 void ReleaseLines(Tdm& dm, const QList<int>& line_ids, bool claimed);
+// After a reprint whose printing could not all be written down: a line that no till has in hand and that
+// still owes a ticket waits in the hold list, as a claimed one does, so that nobody prints it by accident.
+void HoldLines(Tdm& dm, const QList<int>& line_ids);
 // In the caller's transaction: the kitchens no longer wait for these lines. A returned line keeps the
 // return slips that it owes, unless the line goes altogether.
 enum class ReturnSlips { Keep, Forget };

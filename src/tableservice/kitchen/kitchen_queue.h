@@ -34,10 +34,18 @@ public:
     void RequireIdle() const;
 
 private:
-    // Returns what went wrong, one text for each ticket.
-    // `unrecorded` gains the lines of tickets that printed but could not be taken off what they owe.
-    QStringList PrintAll(KitchenRows rows, const Dues& owed, QList<int>& unrecorded);
-    QStringList PrintTable(const KitchenRows& rows, int ticket_no, const Dues& owed, QList<int>& unrecorded);
+    // What went wrong, one text for each ticket.
+    struct Outcome {
+        QStringList unprinted;
+        QStringList unrecorded;  // tickets that printed but could not be taken off what their lines owe
+        QList<int> unrecorded_lines;
+
+        // Throws what the cashier must know and do, under the heading for a ticket that did not print, or
+        // for tickets that all printed.
+        void Report(const QString& failed, const QString& only_unrecorded) const;
+    };
+    void PrintAll(KitchenRows rows, const Dues& owed, Outcome& outcome);
+    void PrintTable(const KitchenRows& rows, int ticket_no, const Dues& owed, Outcome& outcome);
 
     Tdm& dm_;
     KitchenRows rows_;
@@ -46,5 +54,7 @@ private:
 
 // What the failure of a kitchen print ends with.
 inline constexpr char kPrintPendingLater[] = "未打印的菜品已保留，请用“打印未打印菜品”补打。";
+// What it ends with when a ticket printed but could not be written down.
+inline constexpr char kPrintedHeld[] = "已经打印的菜品留在“打印未打印菜品”的暂不打印列表中，不要再打印。";
 
 }  // namespace mensaro

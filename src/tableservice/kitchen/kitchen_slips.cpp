@@ -193,6 +193,7 @@ bool OwesReturnSlip(Tdm& dm, int returned_line_id) {
 
 void PrintReturnSlip(Tdm& dm, const ReturnSlip& slip) {
     QStringList failures;
+    QStringList unrecorded;
     for (const Row& owed : OwedSlips(dm, slip.line_id)) {
         // Claimed first, and taken off only once it has printed: another till that prints it meanwhile
         // finds nothing to print, and a till that dies before it has printed leaves it to be sent again.
@@ -215,14 +216,16 @@ void PrintReturnSlip(Tdm& dm, const ReturnSlip& slip) {
         try {
             dm.db.ExecSql("delete from xsc_dy where id = ?", {owed.Id()});
         } catch (const Error& error) {
-            failures << printer + "已经打印了退菜单 " + dish + "，但没能记下（" + error.Text() +
-                            "），不要再补打到这台打印机";
+            unrecorded << printer + "已经打印了退菜单 " + dish + "，但没能记下（" + error.Text() + "）";
         }
     }
-    if (!failures.isEmpty()) {
-        throw Error("已经退菜，但退菜单打印失败，请通知厨房\n" + failures.join('\n') +
-                    "\n退菜单已保留，可以用“补打退菜单”再打印。");
-    }
+    if (failures.isEmpty() && unrecorded.isEmpty()) return;
+    QStringList said = {failures.isEmpty() ? "已经退菜，退菜单也已经打印，但没能记下"
+                                           : "已经退菜，但退菜单打印失败，请通知厨房"};
+    said << failures << unrecorded;
+    if (!failures.isEmpty()) said << "退菜单已保留，可以用“补打退菜单”再打印。";
+    if (!unrecorded.isEmpty()) said << "没能记下的退菜单，“补打退菜单”会再打印一次。";
+    throw Error(said.join('\n'));
 }
 
 }  // namespace mensaro

@@ -169,14 +169,17 @@ void PrintTakeawayKitchenTickets(Tdm& dm, std::optional<int> bill_id) {
         return names.join("、");
     };
     if (printer.isEmpty()) {
-        throw Error("没有设置总单打印机（全部打印的打印机名称），后厨单没有打印：" +
-                    dishes_of(owed[0].Int("xs_id")) + "\n设置打印机之后，请用“补打后厨单”打印。");
+        QStringList dishes;
+        for (const Row& line : owed) dishes << line.Text("sp_mingcheng");
+        throw Error("没有设置总单打印机（全部打印的打印机名称），后厨单没有打印：" + dishes.join("、") +
+                    "\n设置打印机之后，请用“补打后厨单”打印。");
     }
     QList<int> bills;
     for (const Row& line : owed) {
         if (!bills.contains(line.Int("xs_id"))) bills << line.Int("xs_id");
     }
     QStringList failures;
+    QStringList unrecorded;
     for (const int bill : bills) {
         QList<std::pair<int, int>> seen;
         for (const Row& line : owed) {
@@ -196,12 +199,15 @@ void PrintTakeawayKitchenTickets(Tdm& dm, std::optional<int> bill_id) {
             ReleaseLines(dm, claim.lines, true);
         } catch (const Error& error) {
             // It stays claimed, and the cashier knows that it printed.
-            failures << printer + "已经打印了 " + dishes_of(bill) + "，但没能记下（" + error.Text() + "）";
+            unrecorded << printer + "已经打印了 " + dishes_of(bill) + "，但没能记下（" + error.Text() + "）";
         }
     }
-    if (!failures.isEmpty()) {
-        throw Error("后厨单打印失败\n" + failures.join('\n') + "\n后厨单已保留，请用“补打后厨单”再打印。");
-    }
+    if (failures.isEmpty() && unrecorded.isEmpty()) return;
+    QStringList said = {failures.isEmpty() ? "后厨单已经打印，但没能记下" : "后厨单打印失败"};
+    said << failures << unrecorded;
+    if (!failures.isEmpty()) said << "后厨单已保留，请用“补打后厨单”再打印。";
+    if (!unrecorded.isEmpty()) said << "没能记下的后厨单，“补打后厨单”会再打印一次，请告诉厨房不要重做。";
+    throw Error(said.join('\n'));
 }
 
 }  // namespace mensaro

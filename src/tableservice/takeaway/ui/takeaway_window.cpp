@@ -113,10 +113,8 @@ void TwaiMai_frm::Pay() {
     print(payment.PrintsReceipt(), dm_.Settings1.qiantaiPrint,
           [&] { return TakeawayReceipt(dm_, payment.BillId()); });
     if (payment.PrintsKitchenTicket()) {
-        Guarded(this, [&] {
-            FailingAs("已经结账，但是后厨单没有打印",
-                      [&] { PrintTakeawayKitchenTickets(dm_, payment.BillId()); });
-        });
+        Guarded(this,
+                [&] { FailingAs("已经结账", [&] { PrintTakeawayKitchenTickets(dm_, payment.BillId()); }); });
     }
 }
 
