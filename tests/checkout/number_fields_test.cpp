@@ -199,6 +199,26 @@ TEST_P(NumberFields, ASplitPaymentsCashIsMoneyAndMustCoverTheBill) {
         split);
 }
 
+// The voucher pays the 88 of the bill whatever its face value is, which is money of its own.
+TEST_P(NumberFields, ASplitPaymentsVoucherFaceValueIsMoney) {
+    const auto split = [this] {
+        Start(Lunch(table1));
+        Click("联合结账");
+        Click("代金券支付");
+    };
+    split();
+    EXPECT_EQ(Text("daijinquan"), "88");
+    Feed(
+        "daijinquanmz", Money(), "确定", kNumberRefusal,
+        [&](const Outcome& outcome) {
+            EXPECT_THAT(
+                Last("gscc"),
+                HasFields(Row{
+                    {"daijinquan", 88}, {"daijinquanmz", *outcome.stored}, {"xianjin", 0}, {"zljine", 0}}));
+        },
+        split);
+}
+
 TEST_P(NumberFields, AnExpenseIsMoneyAndNeverBecomesIncome) {
     Open<Tgsqtzc_frm>(dm);
     Choose("yg_id", "小王");
@@ -209,6 +229,18 @@ TEST_P(NumberFields, AnExpenseIsMoneyAndNeverBecomesIncome) {
         EXPECT_EQ(Last("gsqtsz").Number("jine"), -*outcome.stored);
     });
     EXPECT_REFUSED(AddCashEntry(dm, {kOtherExpense, "", "水费", "-1", "", waiter, now}), kNumberRefusal);
+}
+
+TEST_P(NumberFields, AnIncomeIsMoneyAndNeverBecomesAnExpense) {
+    Open<Tgsqtsr_frm>(dm);
+    Choose("yg_id", "小王");
+    Type("srxm", "废品");
+    Feed("jine", Money(), "确定", "请添加公司收支金额", [&](const Outcome& outcome) {
+        Answer("是否打印单据", false);
+        ExpectMessage("添加成功");
+        EXPECT_THAT(Last("gsqtsz"), HasFields(Row{{"jine", *outcome.stored}, {"lx", kOtherIncome}}));
+    });
+    EXPECT_REFUSED(AddCashEntry(dm, {kOtherIncome, "", "废品", "-1", "", waiter, now}), kNumberRefusal);
 }
 
 TEST_P(NumberFields, AHandoverLeavesNoReserveBelowNothing) {

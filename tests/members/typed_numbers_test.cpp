@@ -135,6 +135,34 @@ TEST_P(TypedMemberNumbers, ANewMembersOpeningFiguresAreMoneyThatFits) {
     }
 }
 
+// A batch of new members opens with the points and balance typed once for all of them.
+TEST_P(TypedMemberNumbers, ABatchOfNewMembersOpensWithFiguresThatFit) {
+    int card = 9000;
+    for (const char* field : {"ye", "jifen"}) {
+        for (const Typed& typed : kMoney) {
+            SCOPED_TRACE(QString("%1 %2").arg(field, typed.typed).toStdString());
+            const int members = Count("hy");
+            Open<Thy_addbatch_frm>(dm);
+            Type("start", QString::number(card + 1));
+            Type("end", QString::number(card + 2));
+            TypeAfresh(field, typed.typed);
+            EXPECT_EQ(Text(field), typed.shown);
+            Click("确定");
+            if (!typed.number) {
+                ExpectMessage(kNumberRefusal);
+                EXPECT_EQ(Count("hy"), members);
+                continue;
+            }
+            card += 2;
+            ASSERT_EQ(Count("hy"), members + 2);
+            const Rows all = All("hy");
+            for (const Row& member : {all[members], all[members + 1]}) {
+                EXPECT_EQ(member.Number(field), *typed.number);
+            }
+        }
+    }
+}
+
 // 张三 has 50 points; a negative redemption gives points instead.
 TEST_P(TypedMemberNumbers, ARedemptionTakesOrGivesOnlyPointsThatAreANumber) {
     for (const Typed& typed : kSigned) {

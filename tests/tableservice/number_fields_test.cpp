@@ -154,6 +154,50 @@ TEST_P(NumberFields, AnOrderedDishHasAQuantityAboveNothingAndAPriceOfMoney) {
     });
 }
 
+// Asked for again by the chef picker, a dish's quantity and price keep the shapes of the ordering window's.
+TEST_P(NumberFields, TheChefPickersQuantityIsAboveNothingAndItsPriceMoney) {
+    const int bill = Seat(table1);
+    dm.ini.Write("DianCai", "DianCaiXiuGai", 1);
+    OpenMain();
+    Press(Qt::Key_F2);
+    const auto pick = [&] {
+        ClickItem("dishes", "宫保鸡丁");
+        Type("danjia", "38");
+        Type("shuliang", "2");
+        Press(Qt::Key_Return);
+        EXPECT_EQ(TopName(), "chushi_frm");
+    };
+    const auto write = [&](const char* field, const char* refusal) {
+        return [&, field, refusal](const char*, const Outcome& outcome) {
+            const int lines = Count("xsc");
+            Click("确定");
+            if (!outcome.stored) {
+                ExpectMessage(refusal);
+                EXPECT_EQ(TopName(), "chushi_frm");
+                EXPECT_EQ(Count("xsc"), lines);
+                return;
+            }
+            const Row line = Last("xsc");
+            const double quantity = QString(field) == "shuliang" ? *outcome.stored : 2;
+            const double price = QString(field) == "danjia" ? *outcome.stored : 38;
+            EXPECT_THAT(line, HasFields(Row{{"xs_id", bill}, {"shuliang", quantity}, {"danjia", price}}));
+            EXPECT_DOUBLE_EQ(line.Number("jine"), quantity * price);
+            pick();
+        };
+    };
+    pick();
+    Feed("edtShuLiang", Money(kRefused, kRefused), write("shuliang", "请填写正确的数量"));
+    Feed("edtDanJia", Money(kRefused, 0), write("danjia", "请填写正确的单价"));
+    Screenshot();
+    // An emptied price in the ordering window is the list price, in the picker too.
+    Press(Qt::Key_Escape);
+    ClickItem("dishes", "宫保鸡丁");
+    Type("danjia", "");
+    Type("shuliang", "1");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Text("edtDanJia"), "38");
+}
+
 TEST_P(NumberFields, ATablesFeeAndMinimumAreMoneyAndItsDiscountARate) {
     Open<Tzy_frm>(dm);
     const auto save = [&](const QString& column) {
