@@ -44,13 +44,16 @@ Rows ChargedLines(Tdm& dm, const TimeSpan& span, MarginKind kind) {
         "xsc.sp_mingcheng, "
         "xsc.sp_danwei, xsc.danjia, xsc.shuliang, xsc.zhekou, xsc.jine, %1 as spml, portName as port "
         "from %2%3 order by xsc.xfriqi, xsc.id";
-    Rows lines = dm.db.OpenQuery(sql.arg(kMargin, kLinesWithPayment, where.Sql()), where.Parameters());
     const NamesById warehouses(dm, "ck", "mingcheng");
     const NamesById categories(dm, "sp", "spfl_mingcheng");
-    for (Row& line : lines) {
+    Rows lines;
+    // Named as each comes, while it is still in the processor's cache.
+    dm.db.ForEach(sql.arg(kMargin, kLinesWithPayment, where.Sql()), where.Parameters(), [&](Row line) {
         warehouses.Name(line, u"ckmc");
         categories.Name(line, u"spflmc");
-    }
+        NameTill(dm, line);
+        lines << std::move(line);
+    });
     return lines;
 }
 
@@ -103,8 +106,8 @@ Rows EventLines(Tdm& dm, const DayRange& days, Where where) {
 Rows QueryMarginLines(Tdm& dm, const TimeSpan& span, MarginKind kind) {
     const Transaction reading(dm.db, Transaction::Reading);
     Rows rows = HasLines(kind) ? ChargedLines(dm, span, kind) : Rows();
-    if (HasDeductions(kind)) rows << Deductions(dm, span);
-    return WithTillNames(dm, std::move(rows));
+    if (HasDeductions(kind)) rows << WithTillNames(dm, Deductions(dm, span));
+    return rows;
 }
 
 Rows QueryMarginByDay(Tdm& dm, const DayRange& days, MarginKind kind) {
