@@ -138,6 +138,18 @@ TEST_P(Queries, MarginsSubtractEachDiscountOnce) {
     EXPECT_THAT(Table(QueryMarginByDay(dm, March(18, 18), MarginKind::Dishes), "spml"), ElementsAre("12"));
 }
 
+TEST_P(Queries, MarginLinesNameTheCategoryAndTheWarehouse) {
+    const auto names = [&](MarginKind kind) {
+        return Table(QueryMarginLines(dm, TimeSpan::Of(March(16, 16)), kind), "sp_mingcheng spflmc ckmc");
+    };
+    EXPECT_THAT(names(MarginKind::Dishes),
+                ElementsAre("宫保鸡丁 01-热菜 主仓库", "啤酒 03-酒水 主仓库", "清蒸鲈鱼 01-热菜 主仓库"));
+    // The room's fee is no dish and leaves no warehouse.
+    EXPECT_THAT(
+        Table(QueryMarginLines(dm, TimeSpan::Of(all), MarginKind::Tables), "sp_mingcheng spflmc ckmc"),
+        ElementsAre("台位费 - -"));
+}
+
 TEST_P(Queries, NothingIsTakenOffAReversedBillUntilItIsPaidAgain) {
     SetNow("2026-03-20 12:00:00");
     const DayRange day = March(20, 20);

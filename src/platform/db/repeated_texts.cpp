@@ -4,10 +4,10 @@ namespace mensaro {
 
 Value RepeatedTexts::Text(int column, QByteArrayView utf8) {
     Column& last = columns_[column];
-    // Compared as they are, without making the text first.
-    if (last.value.IsNull() || !QAnyStringView::equal(QUtf8StringView(utf8), last.text)) {
-        last.text = QString::fromUtf8(utf8);
-        last.value = last.text;
+    const std::string_view bytes(utf8.data(), static_cast<size_t>(utf8.size()));
+    if (last.value.IsNull() || bytes != last.utf8) {
+        last.utf8.assign(bytes);
+        last.value = QString::fromUtf8(utf8);
     }
     return last.value;
 }

@@ -4,6 +4,7 @@
 
 #include <QByteArrayView>
 
+#include <string>
 #include <vector>
 
 #include "platform/db/value.h"
@@ -19,7 +20,7 @@ public:
 
 private:
     struct Column {
-        QString text;
+        std::string utf8;  // as it came, which compares faster than the text made of it
         Value value;
     };
 

@@ -103,9 +103,10 @@ int SqliteStatements::Run(const QString& sql, const Values& values, const std::f
     RepeatedTexts texts(columns);
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
-        Values row;
-        row.reserve(columns);
-        for (int i = 0; i < columns; ++i) row << Read(statement, i, texts);
+        // Filled in place: appending one value at a time costs more than reading it.
+        Values row(columns);
+        Value* const cells = row.data();
+        for (int i = 0; i < columns; ++i) cells[i] = Read(statement, i, texts);
         if (visit) visit(Row::FromLists(names, std::move(row)));
     }
     if (step != SQLITE_DONE) Fail();

@@ -9,12 +9,14 @@ Where TimeSpan::Holds(const QString& column) const {
 }
 
 Rows WithTillNames(const Tdm& dm, Rows rows) {
-    const QString handheld = kHandheldTill;
-    for (Row& row : rows) {
-        const QString till = row.Text("port");
-        if (till.isEmpty() || till == handheld) row.Set("port", dm.Settings1.portName);
-    }
+    for (Row& row : rows) NameTill(dm, row);
     return rows;
+}
+
+void NameTill(const Tdm& dm, Row& row) {
+    static const QString handheld = kHandheldTill;
+    const QString till = row.Text("port");
+    if (till.isEmpty() || till == handheld) row.Set("port", dm.Settings1.portName);
 }
 
 Rows SumByKey(const Rows& rows, const QStringList& keys, const QStringList& figures) {

@@ -1,5 +1,7 @@
 #include "reports/sales/sales.h"
 
+#include <QHash>
+
 namespace mensaro {
 namespace {
 
@@ -15,15 +17,44 @@ Where LinesOf(const TimeSpan& span, MarginKind kind) {
     return where;
 }
 
+// The text of `name` by id, NULL for an id that has none.
+class NamesById {
+public:
+    NamesById(Tdm& dm, const QString& table, const QString& name) {
+        for (const Row& row : dm.db.OpenQuery(QString("select id, %1 from %2").arg(name, table)))
+            names_.insert(row.Id(), row.AllValues()[1]);
+    }
+
+    // Replaces the id in `column` of `row` with its name.
+    void Name(Row& row, QAnyStringView column) const {
+        const Value& id = row[column];
+        row.Set(column, id.IsNull() ? Value() : names_.value(id.Int()));
+    }
+
+private:
+    QHash<int, Value> names_;
+};
+
 Rows ChargedLines(Tdm& dm, const TimeSpan& span, MarginKind kind) {
     const Where where = LinesOf(span, kind).Add("xsc.jine > 0");
+    // The warehouse and the category come from their few rows here: joined, SQLite would look both up again
+    // for each of a year's lines, which took a third of its time.
     const QString sql =
-        "select xsc.xfriqi, ck.mingcheng as ckmc, xsc.zy_mingcheng, sp.spfl_mingcheng as spflmc, xsc.sp_id, "
+        "select xsc.xfriqi, xsc.ck_id as ckmc, xsc.zy_mingcheng, xsc.sp_id as spflmc, xsc.sp_id, "
         "xsc.sp_mingcheng, "
         "xsc.sp_danwei, xsc.danjia, xsc.shuliang, xsc.zhekou, xsc.jine, %1 as spml, portName as port "
-        "from %2 left join sp on sp.id = xsc.sp_id left join ck on ck.id = xsc.ck_id%3 order by xsc.xfriqi, "
-        "xsc.id";
-    return dm.db.OpenQuery(sql.arg(kMargin, kLinesWithPayment, where.Sql()), where.Parameters());
+        "from %2%3 order by xsc.xfriqi, xsc.id";
+    const NamesById warehouses(dm, "ck", "mingcheng");
+    const NamesById categories(dm, "sp", "spfl_mingcheng");
+    Rows lines;
+    // Named as each comes, while it is still in the processor's cache.
+    dm.db.ForEach(sql.arg(kMargin, kLinesWithPayment, where.Sql()), where.Parameters(), [&](Row line) {
+        warehouses.Name(line, u"ckmc");
+        categories.Name(line, u"spflmc");
+        NameTill(dm, line);
+        lines << std::move(line);
+    });
+    return lines;
 }
 
 // Bill discounts, then free checkouts, with the fields of ChargedLines. A reversed bill keeps its payment
@@ -75,8 +106,8 @@ Rows EventLines(Tdm& dm, const DayRange& days, Where where) {
 Rows QueryMarginLines(Tdm& dm, const TimeSpan& span, MarginKind kind) {
     const Transaction reading(dm.db, Transaction::Reading);
     Rows rows = HasLines(kind) ? ChargedLines(dm, span, kind) : Rows();
-    if (HasDeductions(kind)) rows << Deductions(dm, span);
-    return WithTillNames(dm, std::move(rows));
+    if (HasDeductions(kind)) rows << WithTillNames(dm, Deductions(dm, span));
+    return rows;
 }
 
 Rows QueryMarginByDay(Tdm& dm, const DayRange& days, MarginKind kind) {
