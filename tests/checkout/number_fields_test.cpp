@@ -5,34 +5,11 @@
 #include "checkout/cash/handover.h"
 #include "checkout/cash/ui/cash_entry_windows.h"
 #include "checkout/cash/ui/handover_window.h"
+#include "support/mistypes.h"
 
 namespace mensaro {
 namespace {
 
-// In this order in every table below.
-constexpr const char* kTyped[] = {"-1",          "-0.01", "1e5",    "abc",   "",
-                                  "99999999999", "0.005", "12.345", "1,000", "１２"};
-
-struct Outcome {
-    QString shown;                 // what the field holds once it is typed
-    std::optional<double> stored;  // nothing where it is refused
-};
-using Outcomes = std::array<Outcome, std::size(kTyped)>;
-constexpr std::nullopt_t kRefused = std::nullopt;
-
-// Money typed: no sign, two decimals, eight digits before the point.
-Outcomes Money(std::optional<double> empty = kRefused, std::optional<double> zero = 0) {
-    return {{{"1", 1},
-             {"0.01", 0.01},
-             {"15", 15},
-             {"", empty},
-             {"", empty},
-             {"99999999", 99'999'999},
-             {"0.00", zero},
-             {"12.34", 12.34},
-             {"1000", 1000},
-             {"12", 12}}};
-}
 // A discount rate: four decimals, at most 10.
 const Outcomes kRate = {{{"1", 1},
                          {"0.01", 0.01},
@@ -50,20 +27,15 @@ protected:
     void Start(int bill) {
         Run([this, bill] { CheckOutTable(dm, bill, nullptr); });
     }
-    // Into an emptied field: over a selected figure, what cannot be typed would leave that figure.
-    void TypeAfresh(const QString& field, const QString& text) {
-        Type(field, "");
-        if (!text.isEmpty()) Type(field, text);
-    }
     // Types each mistype into the field and confirms with `confirm`. A refused one leaves the window open
     // with `refusal`; after one that is taken, `check` looks at what it did and `again` opens the window
     // anew.
     void Feed(const QString& field, const Outcomes& outcomes, const QString& confirm, const QString& refusal,
               const std::function<void(const Outcome&)>& check, const Action& again = {}) {
-        for (size_t i = 0; i < std::size(kTyped); ++i) {
+        for (size_t i = 0; i < std::size(kMistypes); ++i) {
             const Outcome& outcome = outcomes[i];
-            SCOPED_TRACE((field + " typed as \"" + kTyped[i] + "\"").toStdString());
-            TypeAfresh(field, kTyped[i]);
+            SCOPED_TRACE((field + " typed as \"" + kMistypes[i] + "\"").toStdString());
+            TypeAfresh(field, kMistypes[i]);
             EXPECT_EQ(Text(field), outcome.shown);
             Click(confirm);
             if (!outcome.stored) {
@@ -80,7 +52,7 @@ ON_BOTH_ENGINES(NumberFields);
 TEST_P(NumberFields, WhatIsPaidIsMoneyAndNothingPaidLeavesTheDepositToCover) {
     // 88 due, of which the deposit covers 80.
     const auto lunch = [this] { Start(Lunch(table1, 80)); };
-    Outcomes paid = Money(kRefused, kRefused);
+    Outcomes paid = MoneyOutcomes(kRefused, kRefused);
     for (const int short_of_8 : {0, 1}) paid[short_of_8].stored = kRefused;
     lunch();
     Feed(
@@ -100,10 +72,10 @@ TEST_P(NumberFields, RebateInvoiceAndPointsAreMoneyThatMustBeFilledIn) {
     };
     lunch();
     Feed(
-        "edtfaquan", Money(), "ok", kNumberRefusal,
+        "edtfaquan", MoneyOutcomes(), "ok", kNumberRefusal,
         [&](const Outcome& outcome) { EXPECT_EQ(Last("gscc").Number("fanquan"), *outcome.stored); }, lunch);
     Feed(
-        "edtfapiao", Money(), "ok", kNumberRefusal,
+        "edtfapiao", MoneyOutcomes(), "ok", kNumberRefusal,
         [&](const Outcome& outcome) { EXPECT_EQ(Last("gscc").Number("fapiao"), *outcome.stored); }, lunch);
 
     const auto find_member = [&] {
@@ -117,7 +89,7 @@ TEST_P(NumberFields, RebateInvoiceAndPointsAreMoneyThatMustBeFilledIn) {
     find_member();
     double points = 50;
     Feed(
-        "edthyjifen", Money(), "现金结账", kNumberRefusal,
+        "edthyjifen", MoneyOutcomes(), "现金结账", kNumberRefusal,
         [&](const Outcome& outcome) {
             EXPECT_EQ(Last("xs").Number("jifen"), *outcome.stored);
             EXPECT_DOUBLE_EQ(Account(member)[2], RoundTo(points += *outcome.stored));
@@ -127,10 +99,10 @@ TEST_P(NumberFields, RebateInvoiceAndPointsAreMoneyThatMustBeFilledIn) {
 
 TEST_P(NumberFields, ALineRateIsARateAndAnEmptyOneIsRefused) {
     Start(Lunch(table1));
-    for (size_t i = 0; i < std::size(kTyped); ++i) {
-        SCOPED_TRACE(std::string("edtzhekou typed as \"") + kTyped[i] + "\"");
+    for (size_t i = 0; i < std::size(kMistypes); ++i) {
+        SCOPED_TRACE(std::string("edtzhekou typed as \"") + kMistypes[i] + "\"");
         DoubleClickItem("grid", "拍黄瓜");
-        TypeAfresh("edtzhekou", kTyped[i]);
+        TypeAfresh("edtzhekou", kMistypes[i]);
         EXPECT_EQ(Text("edtzhekou"), kRate[i].shown);
         Press(Qt::Key_Return);
         if (!kRate[i].stored) {
@@ -163,7 +135,7 @@ TEST_P(NumberFields, ABillDiscountOfNoNumberIsRefusedWhateverItsKind) {
         Click("cancel");
     };
     // What is left of 88; more than 88 off would leave less than nothing.
-    Outcomes by_amount = Money();
+    Outcomes by_amount = MoneyOutcomes();
     for (Outcome& outcome : by_amount) {
         if (outcome.stored)
             outcome.stored = *outcome.stored > 88 ? kRefused : std::optional(88 - *outcome.stored);
@@ -175,7 +147,7 @@ TEST_P(NumberFields, ABillDiscountOfNoNumberIsRefusedWhateverItsKind) {
         if (outcome.stored) *outcome.stored = RoundTo(88 * *outcome.stored, 0);
     }
     discount("按折扣签单优惠", by_rate);
-    discount("直接输入最终金额", Money());
+    discount("直接输入最终金额", MoneyOutcomes());
     EXPECT_EQ(Count("gscc"), 0);
 }
 
@@ -185,7 +157,7 @@ TEST_P(NumberFields, ASplitPaymentsCashIsMoneyAndMustCoverTheBill) {
         Click("联合结账");
         Click("用现金支付");
     };
-    Outcomes cash = Money();
+    Outcomes cash = MoneyOutcomes();
     for (Outcome& outcome : cash) {
         if (outcome.stored && *outcome.stored < 88) outcome.stored = kRefused;
     }
@@ -209,7 +181,7 @@ TEST_P(NumberFields, ASplitPaymentsVoucherFaceValueIsMoney) {
     split();
     EXPECT_EQ(Text("daijinquan"), "88");
     Feed(
-        "daijinquanmz", Money(), "确定", kNumberRefusal,
+        "daijinquanmz", MoneyOutcomes(), "确定", kNumberRefusal,
         [&](const Outcome& outcome) {
             EXPECT_THAT(
                 Last("gscc"),
@@ -223,7 +195,7 @@ TEST_P(NumberFields, AnExpenseIsMoneyAndNeverBecomesIncome) {
     Open<Tgsqtzc_frm>(dm);
     Choose("yg_id", "小王");
     Type("srxm", "水费");
-    Feed("jine", Money(), "确定", "请添加公司收支金额", [&](const Outcome& outcome) {
+    Feed("jine", MoneyOutcomes(), "确定", "请添加公司收支金额", [&](const Outcome& outcome) {
         Answer("是否打印单据", false);
         ExpectMessage("添加成功");
         EXPECT_EQ(Last("gsqtsz").Number("jine"), -*outcome.stored);
@@ -235,7 +207,7 @@ TEST_P(NumberFields, AnIncomeIsMoneyAndNeverBecomesAnExpense) {
     Open<Tgsqtsr_frm>(dm);
     Choose("yg_id", "小王");
     Type("srxm", "废品");
-    Feed("jine", Money(), "确定", "请添加公司收支金额", [&](const Outcome& outcome) {
+    Feed("jine", MoneyOutcomes(), "确定", "请添加公司收支金额", [&](const Outcome& outcome) {
         Answer("是否打印单据", false);
         ExpectMessage("添加成功");
         EXPECT_THAT(Last("gsqtsz"), HasFields(Row{{"jine", *outcome.stored}, {"lx", kOtherIncome}}));
@@ -252,7 +224,7 @@ TEST_P(NumberFields, AHandoverLeavesNoReserveBelowNothing) {
         SetChecked("print", false);
     };
     reopen();
-    Outcomes handed = Money();
+    Outcomes handed = MoneyOutcomes();
     for (const int too_much : {5, 8}) handed[too_much].stored = kRefused;
     Feed(
         "jbjine", handed, "确定", kNumberRefusal,

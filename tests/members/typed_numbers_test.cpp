@@ -10,53 +10,18 @@
 #include "members/money/ui/top_up_rules_window.h"
 #include "members/money/ui/transfer_dialog.h"
 #include "members/ui/redemption_dialog.h"
+#include "support/mistypes.h"
 
 namespace mensaro {
 namespace {
 
-// One mistyped figure: what the field shows after it was typed key by key, and the number that the window
-// then takes, nothing where it must refuse it.
-struct Typed {
-    const char* typed;
-    const char* shown;
-    std::optional<double> number;
-};
-
 // Money: not below 0, two decimals, at most 99,999,999.99.
-const Typed kMoney[] = {
-    {"-1", "1", 1},
-    {"-0.01", "0.01", 0.01},
-    {"1e5", "15", 15},
-    {"abc", "", {}},
-    {"", "", {}},
-    {"99999999999", "99999999", 99'999'999},
-    {"0.005", "0.00", 0},
-    {"12.345", "12.34", 12.34},
-    {"1,000", "1000", 1000},
-    {"１２", "12", 12},
-};
-
+const TypedFigures kMoney = Typing(MoneyOutcomes());
 // A change either way: the sign stays.
-const Typed kSigned[] = {
-    {"-1", "-1", -1},
-    {"-0.01", "-0.01", -0.01},
-    {"1e5", "15", 15},
-    {"abc", "", {}},
-    {"", "", {}},
-    {"99999999999", "99999999", 99'999'999},
-    {"0.005", "0.00", 0},
-    {"12.345", "12.34", 12.34},
-    {"1,000", "1000", 1000},
-    {"１２", "12", 12},
-};
+const TypedFigures kSigned = Typing(SignedMoneyOutcomes());
 
 class TypedMemberNumbers : public WithMembers<ShopWindowTest> {
 protected:
-    // Empties the field first, so that keys which cannot be typed leave it empty.
-    void TypeAfresh(const QString& field, const QString& text) {
-        Type(field, {});
-        TypeText(text);
-    }
 };
 ON_BOTH_ENGINES(TypedMemberNumbers);
 
@@ -274,8 +239,8 @@ TEST_P(TypedMemberNumbers, CommissionsAreMoneyOrAPercentageThatFits) {
         const char* field;
         const Typed* table;
         double CommissionSettings::*setting;
-    } fields[] = {{"edtintroduce", kMoney, &CommissionSettings::YgJieShaoHyTc},
-                  {"edtywytc", kMoney, &CommissionSettings::HyChongZhiYgTc},
+    } fields[] = {{"edtintroduce", kMoney.data(), &CommissionSettings::YgJieShaoHyTc},
+                  {"edtywytc", kMoney.data(), &CommissionSettings::HyChongZhiYgTc},
                   {"percentage", percentages, &CommissionSettings::JsrTcZ}};
     for (const auto& [field, table, setting] : fields) {
         for (const Typed& typed : std::span(table, 10)) {

@@ -5,33 +5,24 @@
 #include "settings/options/ui/shop_option_dialogs.h"
 #include "settings/options/ui/system_options.h"
 #include "support/driver.h"
+#include "support/mistypes.h"
 
 namespace mensaro {
 namespace {
 
-// One mistyped figure: what the field shows after it was typed key by key, and the whole yuan that the window
-// then takes, nothing where it must refuse it. A point can be typed, but no decimal after it.
-struct Typed {
-    const char* typed;
-    const char* shown;
-    std::optional<int> yuan;
-};
+// Whole yuan: a point can be typed, but no decimal after it.
+const TypedFigures kWholeYuan = Typing({{{"1", 1},
+                                         {"0.", 0},
+                                         {"15", 15},
+                                         {"", kRefused},
+                                         {"", kRefused},
+                                         {"99999999", 99'999'999},
+                                         {"0.", 0},
+                                         {"12.", 12},
+                                         {"1000", 1000},
+                                         {"12", 12}}});
 
-const Typed kWholeYuan[] = {
-    {"-1", "1", 1},     {"-0.01", "0.", 0},    {"1e5", "15", 15},
-    {"abc", "", {}},    {"", "", {}},          {"99999999999", "99999999", 99'999'999},
-    {"0.005", "0.", 0}, {"12.345", "12.", 12}, {"1,000", "1000", 1000},
-    {"１２", "12", 12},
-};
-
-class TypedSettings : public ShopWindowTest {
-protected:
-    // Empties the field first, so that keys which cannot be typed leave it empty.
-    void TypeAfresh(const QString& field, const QString& text) {
-        Type(field, {});
-        TypeText(text);
-    }
-};
+class TypedSettings : public ShopWindowTest {};
 ON_BOTH_ENGINES(TypedSettings);
 
 TEST_P(TypedSettings, ThePasswordFreeDiscountIsWholeYuan) {
@@ -46,13 +37,13 @@ TEST_P(TypedSettings, ThePasswordFreeDiscountIsWholeYuan) {
         TypeAfresh("free_amount", typed.typed);
         EXPECT_EQ(Text("free_amount"), typed.shown);
         Click("确定");
-        if (!typed.yuan) {
+        if (!typed.number) {
             ExpectMessage(kNumberRefusal);
             EXPECT_EQ(ReadSetting(db, protection::kFreeAmount), "300");
             Click("取消");
             continue;
         }
-        EXPECT_EQ(ReadSetting(db, protection::kFreeAmount), QString::number(*typed.yuan));
+        EXPECT_EQ(ReadSetting(db, protection::kFreeAmount), QString::number(int(*typed.number)));
         Open<Tmg_data_frm>(dm);
         Type("free_amount", "300");
         Click("确定");
@@ -68,7 +59,7 @@ TEST_P(TypedSettings, TheRebateAmountsAreWholeYuan) {
             TypeAfresh(field, typed.typed);
             EXPECT_EQ(Text(field), typed.shown);
             Click("确定");
-            EXPECT_EQ(dm.ini.ReadString("sjsz", field), QString::number(typed.yuan.value_or(0)));
+            EXPECT_EQ(dm.ini.ReadString("sjsz", field), QString::number(int(typed.number.value_or(0))));
         }
     }
 }

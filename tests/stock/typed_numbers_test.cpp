@@ -12,69 +12,22 @@
 #include "stock/menu/ui/free_goods_window.h"
 #include "stock/menu/ui/parts_picker.h"
 #include "storeroom.h"
+#include "support/mistypes.h"
 
 namespace mensaro::storeroom {
 namespace {
 
-// One mistyped figure: what the field shows after it was typed key by key, and the number that the window
-// then takes, nothing where it must refuse it.
-struct Typed {
-    const char* typed;
-    const char* shown;
-    std::optional<double> number;
-};
-
 // A quantity of a line, of a gift or of stock taken out: above 0, two decimals, at most 99,999,999.99.
-const Typed kPositiveQuantities[] = {
-    {"-1", "1", 1},
-    {"-0.01", "0.01", 0.01},
-    {"1e5", "15", 15},
-    {"abc", "", {}},
-    {"", "", {}},
-    {"99999999999", "99999999", 99'999'999},
-    {"0.005", "0.00", {}},
-    {"12.345", "12.34", 12.34},
-    {"1,000", "1000", 1000},
-    {"１２", "12", 12},
-};
-
+const TypedFigures kPositiveQuantities = Typing(MoneyOutcomes(kRefused, kRefused));
 // A price, a cost or a stock limit: not below 0.
-const Typed kUnsigned[] = {
-    {"-1", "1", 1},
-    {"-0.01", "0.01", 0.01},
-    {"1e5", "15", 15},
-    {"abc", "", {}},
-    {"", "", {}},
-    {"99999999999", "99999999", 99'999'999},
-    {"0.005", "0.00", 0},
-    {"12.345", "12.34", 12.34},
-    {"1,000", "1000", 1000},
-    {"１２", "12", 12},
-};
-
+const TypedFigures kUnsigned = Typing(MoneyOutcomes());
 // A line's price, which may be taken back below 0.
-const Typed kSignedPrices[] = {
-    {"-1", "-1", -1},
-    {"-0.01", "-0.01", -0.01},
-    {"1e5", "15", 15},
-    {"abc", "", {}},
-    {"", "", {}},
-    {"99999999999", "99999999", 99'999'999},
-    {"0.005", "0.00", 0},
-    {"12.345", "12.34", 12.34},
-    {"1,000", "1000", 1000},
-    {"１２", "12", 12},
-};
+const TypedFigures kSignedPrices = Typing(SignedMoneyOutcomes());
 
 class TypedStockNumbers : public ShopWindowTest {
 protected:
     TypedStockNumbers() { Furnish(dm); }
 
-    // Empties the field first, so that keys which cannot be typed leave it empty.
-    void TypeAfresh(const QString& field, const QString& text) {
-        Type(field, {});
-        TypeText(text);
-    }
     void EditCellAfresh(const QString& grid, int line, const QString& field, const QString& text) {
         ClickCell(grid, line, field);
         Press(Qt::Key_F2);
@@ -181,7 +134,7 @@ TEST_P(TypedStockNumbers, PricesCostsLimitsAndBalancesAreSavedOnlyWhenTheyFit) {
         const char* field;
         std::function<void()> open;
         const char* table;
-        const Typed* inputs = kUnsigned;
+        const Typed* inputs = kUnsigned.data();
     } fields[] = {{"avgprice", open_dish, "sp"},
                   {"danjia", open_dish, "sp"},
                   {"hyjia", open_dish, "sp"},
@@ -190,8 +143,8 @@ TEST_P(TypedStockNumbers, PricesCostsLimitsAndBalancesAreSavedOnlyWhenTheyFit) {
                   {"jzticheng", open_base_commission, "sp"},
                   {"jinjia", open_material, "ycl"},
                   {"xiaxian", open_material, "ycl"},
-                  {"yfjine", open_supplier, "ghs", kSignedPrices},
-                  {"ysjine", open_supplier, "ghs", kSignedPrices}};
+                  {"yfjine", open_supplier, "ghs", kSignedPrices.data()},
+                  {"ysjine", open_supplier, "ghs", kSignedPrices.data()}};
     for (const auto& [field, open, table, inputs] : fields) {
         for (const Typed& typed : std::span(inputs, 10)) {
             SCOPED_TRACE(QString("%1 %2 %3").arg(table, field, typed.typed).toStdString());

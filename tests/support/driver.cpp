@@ -170,6 +170,11 @@ void Driver::Type(const QString& name, const QString& text) {
     text.isEmpty() ? Press(Qt::Key_Delete) : TypeText(text);
 }
 
+void Driver::TypeAfresh(const QString& name, const QString& text) {
+    Type(name, {});
+    TypeText(text);
+}
+
 void Driver::TypeText(const QString& text) {
     Activate();
     for (const QChar c : text) {

@@ -46,6 +46,8 @@ public:
     void Type(const QString& name, const QString& text);
     // These go to the control that has the focus.
     void TypeText(const QString& text);
+    // Empties the field first, so that keys which cannot be typed leave it empty rather than keep its figure.
+    void TypeAfresh(const QString& name, const QString& text);
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     void Choose(const QString& combo_box, const QString& text);
     // "2026-03-18", "12:30:00" or both, as the picker needs.

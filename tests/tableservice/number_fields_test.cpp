@@ -1,5 +1,6 @@
 // The usual mistypes, fed into every number a waiter or a cashier types at the tables.
 #include "front_desk.h"
+#include "support/mistypes.h"
 #include "tableservice/bills/ui/open_table_dialog.h"
 #include "tableservice/bills/ui/party_dialog.h"
 #include "tableservice/ordering/ui/keypads.h"
@@ -13,17 +14,6 @@
 namespace mensaro {
 namespace {
 
-// In this order in every table below.
-constexpr const char* kTyped[] = {"-1",          "-0.01", "1e5",    "abc",   "",
-                                  "99999999999", "0.005", "12.345", "1,000", "１２"};
-
-struct Outcome {
-    QString shown;                 // what the field holds once it is typed
-    std::optional<double> stored;  // nothing where it is refused
-};
-using Outcomes = std::array<Outcome, std::size(kTyped)>;
-constexpr std::nullopt_t kRefused = std::nullopt;
-
 // Guests: whole, at most three digits. A point may be typed but nothing after it; empty is 0 guests.
 const Outcomes kGuests = {{{"1", 1},
                            {"0.", 0},
@@ -36,28 +26,10 @@ const Outcomes kGuests = {{{"1", 1},
                            {"100", 100},
                            {"12", 12}}};
 // The same in a grid, where an emptied cell is refused.
-const Outcomes kGuestCells = {{{"1", 1},
-                               {"0.", 0},
-                               {"15", 15},
-                               {"", kRefused},
-                               {"", kRefused},
-                               {"999", 999},
-                               {"0.", 0},
-                               {"12.", 12},
-                               {"100", 100},
-                               {"12", 12}}};
-// Money, and a quantity, typed: no sign, two decimals, eight digits before the point.
-Outcomes Money(std::optional<double> empty, std::optional<double> zero) {
-    return {{{"1", 1},
-             {"0.01", 0.01},
-             {"15", 15},
-             {"", empty},
-             {"", empty},
-             {"99999999", 99'999'999},
-             {"0.00", zero},
-             {"12.34", 12.34},
-             {"1000", 1000},
-             {"12", 12}}};
+Outcomes GuestCells() {
+    Outcomes cells = kGuests;
+    cells[3].stored = cells[4].stored = kRefused;
+    return cells;
 }
 // A room discount: four decimals, at most 10; empty is no discount.
 const Outcomes kRoomDiscount = {{{"1", 1},
@@ -73,31 +45,26 @@ const Outcomes kRoomDiscount = {{{"1", 1},
 
 class NumberFields : public FrontDesk<ShopWindowTest> {
 protected:
-    // Into an emptied field: over a selected figure, what cannot be typed would leave that figure.
-    void TypeAfresh(const QString& field, const QString& text) {
-        Type(field, "");
-        if (!text.isEmpty()) Type(field, text);
-    }
     // Types each mistype into the field, checks what it shows, and leaves the rest to `check`.
     void Feed(const QString& field, const Outcomes& outcomes,
               const std::function<void(const char* typed, const Outcome&)>& check) {
-        for (size_t i = 0; i < std::size(kTyped); ++i) {
-            SCOPED_TRACE((field + " typed as \"" + kTyped[i] + "\"").toStdString());
-            TypeAfresh(field, kTyped[i]);
+        for (size_t i = 0; i < std::size(kMistypes); ++i) {
+            SCOPED_TRACE((field + " typed as \"" + kMistypes[i] + "\"").toStdString());
+            TypeAfresh(field, kMistypes[i]);
             EXPECT_EQ(Text(field), outcomes[i].shown);
-            check(kTyped[i], outcomes[i]);
+            check(kMistypes[i], outcomes[i]);
         }
     }
     // The same for a grid's cell, which starts each time from 7.
     void FeedCell(const QString& grid, const QString& field, const Outcomes& outcomes) {
-        for (size_t i = 0; i < std::size(kTyped); ++i) {
-            SCOPED_TRACE((field + " typed as \"" + kTyped[i] + "\"").toStdString());
+        for (size_t i = 0; i < std::size(kMistypes); ++i) {
+            SCOPED_TRACE((field + " typed as \"" + kMistypes[i] + "\"").toStdString());
             EditCell(grid, 0, field, "7");
             ClickCell(grid, 0, field);
             Press(Qt::Key_F2);
             Press(Qt::Key_A, Qt::ControlModifier);
             Press(Qt::Key_Delete);
-            TypeText(kTyped[i]);
+            TypeText(kMistypes[i]);
             EXPECT_EQ(qobject_cast<QLineEdit*>(Top()->focusWidget())->text(), outcomes[i].shown);
             Press(Qt::Key_Return);
             if (!outcomes[i].stored) ExpectMessage(kNumberRefusal);
@@ -108,10 +75,10 @@ protected:
 ON_BOTH_ENGINES(NumberFields);
 
 TEST_P(NumberFields, GuestsAtATableAreAWholeNumber) {
-    for (size_t i = 0; i < std::size(kTyped); ++i) {
-        SCOPED_TRACE(std::string("edtrs typed as \"") + kTyped[i] + "\"");
+    for (size_t i = 0; i < std::size(kMistypes); ++i) {
+        SCOPED_TRACE(std::string("edtrs typed as \"") + kMistypes[i] + "\"");
         Run([&] { SeatGuests(dm, {GetTable(dm, table1)}, waiter, nullptr); });
-        TypeAfresh("edtrs", kTyped[i]);
+        TypeAfresh("edtrs", kMistypes[i]);
         EXPECT_EQ(Text("edtrs"), kGuests[i].shown);
         Click("确定");
         EXPECT_EQ(Last("xs").Int("rs"), *kGuests[i].stored);
@@ -135,7 +102,7 @@ TEST_P(NumberFields, AnOrderedDishHasAQuantityAboveNothingAndAPriceOfMoney) {
     };
     ClickItem("dishes", "宫保鸡丁");
     Type("danjia", "38");
-    Feed("shuliang", Money(kRefused, kRefused), [&](const char* typed, const Outcome& outcome) {
+    Feed("shuliang", MoneyOutcomes(kRefused, kRefused), [&](const char* typed, const Outcome& outcome) {
         const Row line = write(typed, outcome, "请填写正确的数量");
         if (!outcome.stored) return;
         EXPECT_THAT(line, HasFields(Row{{"xs_id", bill}, {"shuliang", *outcome.stored}, {"danjia", 38}}));
@@ -145,7 +112,7 @@ TEST_P(NumberFields, AnOrderedDishHasAQuantityAboveNothingAndAPriceOfMoney) {
     // Nothing typed as the price is the list price.
     ClickItem("dishes", "宫保鸡丁");
     Type("shuliang", "2");
-    Feed("danjia", Money(38, 0), [&](const char* typed, const Outcome& outcome) {
+    Feed("danjia", MoneyOutcomes(38, 0), [&](const char* typed, const Outcome& outcome) {
         const Row line = write(typed, outcome, "请填写正确的单价");
         EXPECT_THAT(line, HasFields(Row{{"shuliang", 2}, {"danjia", *outcome.stored}}));
         EXPECT_DOUBLE_EQ(line.Number("jine"), *outcome.stored * 2);
@@ -186,8 +153,8 @@ TEST_P(NumberFields, TheChefPickersQuantityIsAboveNothingAndItsPriceMoney) {
         };
     };
     pick();
-    Feed("edtShuLiang", Money(kRefused, kRefused), write("shuliang", "请填写正确的数量"));
-    Feed("edtDanJia", Money(kRefused, 0), write("danjia", "请填写正确的单价"));
+    Feed("edtShuLiang", MoneyOutcomes(kRefused, kRefused), write("shuliang", "请填写正确的数量"));
+    Feed("edtDanJia", MoneyOutcomes(kRefused, 0), write("danjia", "请填写正确的单价"));
     Screenshot();
     // An emptied price in the ordering window is the list price, in the picker too.
     Press(Qt::Key_Escape);
@@ -208,8 +175,8 @@ TEST_P(NumberFields, ATablesFeeAndMinimumAreMoneyAndItsDiscountARate) {
         };
     };
     DoubleClickItem("grid", "001");
-    Feed("danjia", Money(0, 0), save("danjia"));
-    Feed("zdxf", Money(0, 0), save("zdxf"));
+    Feed("danjia", MoneyOutcomes(0, 0), save("danjia"));
+    Feed("zdxf", MoneyOutcomes(0, 0), save("zdxf"));
     Feed("edtzhekou", kRoomDiscount, save("zhekou"));
     Screenshot();
 }
@@ -220,15 +187,15 @@ TEST_P(NumberFields, AReservationsGuestsDepositsPricesAndQuantitiesAreCheckedInT
         0, {{"xingming", "赵先生"}, {"shouji", "13900001111"}}, {six, six.addSecs(3600)}, {}, {}};
     Open<Tkhyd_xztw_frm>(dm, draft);
     DoubleClickItem("tables", "001");
-    FeedCell("tables_chosen", "rs", kGuestCells);
-    FeedCell("tables_chosen", "ydjine", Money(kRefused, 0));
+    FeedCell("tables_chosen", "rs", GuestCells());
+    FeedCell("tables_chosen", "ydjine", MoneyOutcomes(kRefused, 0));
     Screenshot();
     Click("确定");
 
     Open<Tkhyd_xzsp_frm>(dm, draft);
     DoubleClickItem("menu", "啤酒");
-    FeedCell("dishes_chosen", "danjia", Money(kRefused, 0));
-    FeedCell("dishes_chosen", "shuliang", Money(kRefused, kRefused));
+    FeedCell("dishes_chosen", "danjia", MoneyOutcomes(kRefused, 0));
+    FeedCell("dishes_chosen", "shuliang", MoneyOutcomes(kRefused, kRefused));
     Click("确定");
 
     SaveReservation(dm, draft);
@@ -251,8 +218,8 @@ TEST_P(NumberFields, AReservedDishIsServedAtAPriceOfMoneyAndAQuantityAboveNothin
                {"zy_mingcheng", ""}}}});
     auto& window = Open<Tyd_xzxf_frm>(dm, Tyd_xzxf_frm::Use::Standalone);
     Run([&] { window.Load(reservation, {{{"zy_id", table1}, {"zbianhao", "001"}}}); });
-    FeedCell("lines", "sp_danjia", Money(kRefused, 0));
-    FeedCell("lines", "sp_shuliang", Money(kRefused, kRefused));
+    FeedCell("lines", "sp_danjia", MoneyOutcomes(kRefused, 0));
+    FeedCell("lines", "sp_shuliang", MoneyOutcomes(kRefused, kRefused));
     EXPECT_THAT(window.Lines().first(), HasFields(Row{{"sp_danjia", 12}, {"sp_shuliang", 12}}));
 }
 
@@ -274,15 +241,15 @@ TEST_P(NumberFields, AReservationArrivesWithAWholeNumberOfGuestsOnItsBillAndTabl
         Press(Qt::Key_Delete);
         TypeText(typed);
     };
-    for (size_t i = 0; i < std::size(kTyped); ++i) {
-        SCOPED_TRACE(std::string("rs typed as \"") + kTyped[i] + "\"");
+    for (size_t i = 0; i < std::size(kMistypes); ++i) {
+        SCOPED_TRACE(std::string("rs typed as \"") + kMistypes[i] + "\"");
         type_guests("7");
         Press(Qt::Key_Return);
-        type_guests(kTyped[i]);
-        EXPECT_EQ(qobject_cast<QLineEdit*>(Top()->focusWidget())->text(), kGuestCells[i].shown);
+        type_guests(kMistypes[i]);
+        EXPECT_EQ(qobject_cast<QLineEdit*>(Top()->focusWidget())->text(), GuestCells()[i].shown);
         Press(Qt::Key_Return);
-        if (!kGuestCells[i].stored) ExpectMessage(kNumberRefusal);
-        EXPECT_EQ(Grid("seating").AllRows()[0].Number("rs"), kGuestCells[i].stored.value_or(7));
+        if (!GuestCells()[i].stored) ExpectMessage(kNumberRefusal);
+        EXPECT_EQ(Grid("seating").AllRows()[0].Number("rs"), GuestCells()[i].stored.value_or(7));
     }
     Click("确定");
     EXPECT_EQ(Last("xs").Int("rs"), 12);
@@ -291,11 +258,11 @@ TEST_P(NumberFields, AReservationArrivesWithAWholeNumberOfGuestsOnItsBillAndTabl
 
 // The touch screen's quantity pad takes the quantity of a line, by keys and by its own buttons.
 TEST_P(NumberFields, TheTouchPadsQuantityIsAboveNothing) {
-    const Outcomes quantities = Money(kRefused, kRefused);
-    for (size_t i = 0; i < std::size(kTyped); ++i) {
-        SCOPED_TRACE(std::string("shuliang typed as \"") + kTyped[i] + "\"");
+    const Outcomes quantities = MoneyOutcomes(kRefused, kRefused);
+    for (size_t i = 0; i < std::size(kMistypes); ++i) {
+        SCOPED_TRACE(std::string("shuliang typed as \"") + kMistypes[i] + "\"");
         auto& pad = Open<Txzxf_choose_frm>(dm, "宫保鸡丁", 38.0);
-        TypeAfresh("shuliang", kTyped[i]);
+        TypeAfresh("shuliang", kMistypes[i]);
         EXPECT_EQ(Text("shuliang"), quantities[i].shown);
         if (quantities[i].stored) {
             EXPECT_EQ(pad.Quantity(), *quantities[i].stored);
@@ -332,9 +299,9 @@ TEST_P(NumberFields, ALineIsChangedToAQuantityAboveNothingAndNoDearerPrice) {
         };
     };
     DoubleClickItem("visit", "宫保鸡丁");
-    Feed("shuliang", Money(kRefused, kRefused), change("shuliang", "请填写正确的数量"));
+    Feed("shuliang", MoneyOutcomes(kRefused, kRefused), change("shuliang", "请填写正确的数量"));
     // No dearer than the 38 it was ordered at.
-    Outcomes prices = Money(kRefused, 0);
+    Outcomes prices = MoneyOutcomes(kRefused, 0);
     for (const int dearer : {5, 8}) prices[dearer].stored = kRefused;
     Type("shuliang", "1");
     Feed("danjia", prices, [&](const char* typed, const Outcome& outcome) {
@@ -348,10 +315,10 @@ TEST_P(NumberFields, GuestsAreOnlyEverRaisedAsAWholeNumber) {
     Seat(table1);
     OpenMain();
     int guests = 2;
-    for (size_t i = 0; i < std::size(kTyped); ++i) {
-        SCOPED_TRACE(std::string("edtrs typed as \"") + kTyped[i] + "\"");
+    for (size_t i = 0; i < std::size(kMistypes); ++i) {
+        SCOPED_TRACE(std::string("edtrs typed as \"") + kMistypes[i] + "\"");
         TableMenu(0, "修改开单信息");
-        TypeAfresh("edtrs", kTyped[i]);
+        TypeAfresh("edtrs", kMistypes[i]);
         EXPECT_EQ(Text("edtrs"), kGuests[i].shown);
         Click("确定");
         // What is no number keeps the guests as they were.
@@ -365,7 +332,7 @@ TEST_P(NumberFields, APartysGuestsAreAWholeNumberInTheirCells) {
     Open<Tkaitai_duodan_frm>(dm, "大厅", warehouse);
     DoubleClickItem("tables", "001(单价：0元  最低消费：0元)");
     Click("确定");
-    FeedCell("picked", "rs", kGuestCells);
+    FeedCell("picked", "rs", GuestCells());
     Press(Qt::Key_F3);
     EXPECT_EQ(Last("xs").Int("rs"), 12);
 }
@@ -411,14 +378,14 @@ TEST_P(NumberFields, ATakeawaysLinesAreChangedAndPaidInTheirShapes) {
         };
     };
     DoubleClickItem("lines", "宫保鸡丁");
-    Feed("shuliang", Money(kRefused, kRefused), change("shuliang", "请填写正确的数量"));
-    Feed("danjia", Money(kRefused, 0), change("danjia", "请填写正确的单价"));
+    Feed("shuliang", MoneyOutcomes(kRefused, kRefused), change("shuliang", "请填写正确的数量"));
+    Feed("danjia", MoneyOutcomes(kRefused, 0), change("danjia", "请填写正确的单价"));
     Type("danjia", "38");
     Type("shuliang", "1");
     Click("确定");
 
     // 38 due.
-    Outcomes paid = Money(kRefused, 0);
+    Outcomes paid = MoneyOutcomes(kRefused, 0);
     for (Outcome& outcome : paid) {
         if (outcome.stored && *outcome.stored < 38) outcome.stored = kRefused;
     }
