@@ -230,18 +230,14 @@ TEST_P(TypedMemberNumbers, ABonusBandGivesOnlyMoneyThatFits) {
 
 // Commissions: yuan per member introduced and per 100 yuan topped up, and a percentage of a bill.
 TEST_P(TypedMemberNumbers, CommissionsAreMoneyOrAPercentageThatFits) {
-    const Typed percentages[] = {
-        {"-1", "1", 1},        {"-0.01", "0.01", 0.01},   {"1e5", "15", 15},    {"abc", "", {}},
-        {"", "", {}},          {"99999999999", "99", 99}, {"0.005", "0.00", 0}, {"12.345", "12.34", 12.34},
-        {"1,000", "100", 100}, {"１２", "12", 12},
-    };
+    const TypedFigures percentages = Typing(PercentOutcomes());
     const struct {
         const char* field;
         const Typed* table;
         double CommissionSettings::*setting;
     } fields[] = {{"edtintroduce", kMoney.data(), &CommissionSettings::YgJieShaoHyTc},
                   {"edtywytc", kMoney.data(), &CommissionSettings::HyChongZhiYgTc},
-                  {"percentage", percentages, &CommissionSettings::JsrTcZ}};
+                  {"percentage", percentages.data(), &CommissionSettings::JsrTcZ}};
     for (const auto& [field, table, setting] : fields) {
         for (const Typed& typed : std::span(table, 10)) {
             SCOPED_TRACE(QString("%1 %2").arg(field, typed.typed).toStdString());
@@ -264,12 +260,7 @@ TEST_P(TypedMemberNumbers, CommissionsAreMoneyOrAPercentageThatFits) {
 
 // The yuan that earn a point are whole, and the rule's text says them as they are read.
 TEST_P(TypedMemberNumbers, ACardKindsYuanPerPointAreWhole) {
-    const Typed yuan[] = {
-        {"-1", "1", 1},     {"-0.01", "0.", 0},    {"1e5", "15", 15},
-        {"abc", "", {}},    {"", "", {}},          {"99999999999", "99999", 99'999},
-        {"0.005", "0.", 0}, {"12.345", "12.", 12}, {"1,000", "1000", 1000},
-        {"１２", "12", 12},
-    };
+    const TypedFigures yuan = Typing(WholeOutcomes("99999"));
     for (const Typed& typed : yuan) {
         SCOPED_TRACE(typed.typed);
         Open<Thycard_add_frm>(dm, Row());
@@ -293,12 +284,9 @@ TEST_P(TypedMemberNumbers, ACardKindsYuanPerPointAreWhole) {
 
 // A points limit is a whole number of points, and an empty one is 0. 金卡 starts at 1,000.
 TEST_P(TypedMemberNumbers, ACardKindsPointsLimitIsAWholeNumber) {
-    const Typed limits[] = {
-        {"-1", "1", 1},     {"-0.01", "0.", 0},    {"1e5", "15", 15},
-        {"abc", "", 0},     {"", "", 0},           {"99999999999", "99999", 99'999},
-        {"0.005", "0.", 0}, {"12.345", "12.", 12}, {"1,000", "1000", {}},
-        {"１２", "12", 12},
-    };
+    Outcomes limits_typed = WholeOutcomes("99999", 0);
+    limits_typed[8].stored = kRefused;
+    const TypedFigures limits = Typing(limits_typed);
     for (const Typed& typed : limits) {
         SCOPED_TRACE(typed.typed);
         Open<Thycard_add_frm>(dm, Row());

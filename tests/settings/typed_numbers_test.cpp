@@ -11,16 +11,7 @@ namespace mensaro {
 namespace {
 
 // Whole yuan: a point can be typed, but no decimal after it.
-const TypedFigures kWholeYuan = Typing({{{"1", 1},
-                                         {"0.", 0},
-                                         {"15", 15},
-                                         {"", kRefused},
-                                         {"", kRefused},
-                                         {"99999999", 99'999'999},
-                                         {"0.", 0},
-                                         {"12.", 12},
-                                         {"1000", 1000},
-                                         {"12", 12}}});
+const TypedFigures kWholeYuan = Typing(WholeOutcomes("99999999"));
 
 class TypedSettings : public ShopWindowTest {};
 ON_BOTH_ENGINES(TypedSettings);

@@ -23,6 +23,13 @@ const TypedFigures kPositiveQuantities = Typing(MoneyOutcomes(kRefused, kRefused
 const TypedFigures kUnsigned = Typing(MoneyOutcomes());
 // A line's price, which may be taken back below 0.
 const TypedFigures kSignedPrices = Typing(SignedMoneyOutcomes());
+// A quantity of raw material, counted to three or four decimals: not below 0.
+TypedFigures FineQuantities() {
+    Outcomes outcomes = MoneyOutcomes();
+    outcomes[6] = {"0.005", 0.005};
+    outcomes[7] = {"12.345", 12.345};
+    return Typing(outcomes);
+}
 
 class TypedStockNumbers : public ShopWindowTest {
 protected:
@@ -270,18 +277,7 @@ TEST_P(TypedStockNumbers, ASupplierPaymentCellTakesMoneyOfTwoDecimals) {
 
 // The bar holds 3 beers at 2.00, the price group shown first: the count may be anything from 0 to 3.
 TEST_P(TypedStockNumbers, ALossCountThatIsNoNumberWritesNothingOff) {
-    const Typed counts[] = {
-        {"-1", "1", 1},
-        {"-0.01", "0.01", 0.01},
-        {"1e5", "15", 15},
-        {"abc", "", {}},
-        {"", "", {}},
-        {"99999999999", "99999999", 99'999'999},
-        {"0.005", "0.00", 0},
-        {"12.345", "12.34", 12.34},
-        {"1,000", "1000", 1000},
-        {"１２", "12", 12},
-    };
+    const TypedFigures& counts = kUnsigned;
     for (const Typed& typed : counts) {
         SCOPED_TRACE(typed.typed);
         const Rows lots = All("kc");
@@ -310,18 +306,7 @@ TEST_P(TypedStockNumbers, ALossCountThatIsNoNumberWritesNothingOff) {
 
 // A package's part is more than nothing; left empty in the picker, it is one portion.
 TEST_P(TypedStockNumbers, APackagePartIsAQuantityAbove0) {
-    const Typed picked[] = {
-        {"-1", "1", 1},
-        {"-0.01", "0.01", 0.01},
-        {"1e5", "15", 15},
-        {"abc", "", 1},
-        {"", "", 1},
-        {"99999999999", "99999999", 99'999'999},
-        {"0.005", "0.00", {}},
-        {"12.345", "12.34", 12.34},
-        {"1,000", "1000", 1000},
-        {"１２", "12", 12},
-    };
+    const TypedFigures picked = Typing(MoneyOutcomes(1, kRefused));
     auto& picker = Open<Tdbmx_list_frm>(dm, Rows());
     for (const Typed& typed : picked) {
         SCOPED_TRACE(typed.typed);
@@ -352,18 +337,7 @@ TEST_P(TypedStockNumbers, APackagePartIsAQuantityAbove0) {
 
 // A recipe counts with three decimals; a line of 0 may stand until its quantity is changed.
 TEST_P(TypedStockNumbers, ARecipeLineTakesAQuantityOfThreeDecimals) {
-    const Typed quantities[] = {
-        {"-1", "1", 1},
-        {"-0.01", "0.01", 0.01},
-        {"1e5", "15", 15},
-        {"abc", "", {}},
-        {"", "", {}},
-        {"99999999999", "99999999", 99'999'999},
-        {"0.005", "0.005", 0.005},
-        {"12.345", "12.345", 12.345},
-        {"1,000", "1000", 1000},
-        {"１２", "12", 12},
-    };
+    const TypedFigures quantities = FineQuantities();
     Open<Txzycl_list_frm>(dm, Row{{"id", kBeer}, {"mingcheng", "青岛啤酒"}});
     for (const Typed& typed : quantities) {
         SCOPED_TRACE(typed.typed);
@@ -430,18 +404,7 @@ TEST_P(TypedStockNumbers, ATransferMovesOnlyAQuantityAbove0ThatIsThere) {
 
 // Counted stock has the four decimals of the book stock, and is never below 0.
 TEST_P(TypedStockNumbers, ARawMaterialCountCellTakesOnlyStockThatCanBeThere) {
-    const Typed counts[] = {
-        {"-1", "1", 1},
-        {"-0.01", "0.01", 0.01},
-        {"1e5", "15", 15},
-        {"abc", "", {}},
-        {"", "", {}},
-        {"99999999999", "99999999", 99'999'999},
-        {"0.005", "0.005", 0.005},
-        {"12.345", "12.345", 12.345},
-        {"1,000", "1000", 1000},
-        {"１２", "12", 12},
-    };
+    const TypedFigures counts = FineQuantities();
     for (const Typed& typed : counts) {
         SCOPED_TRACE(typed.typed);
         Open<Tycl_kcpd_frm>(dm);

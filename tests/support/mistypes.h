@@ -60,4 +60,26 @@ inline Outcomes SignedMoneyOutcomes(std::optional<double> empty = kRefused, std:
     return outcomes;
 }
 
+// A percentage: two decimals, at most 100.
+inline Outcomes PercentOutcomes() {
+    Outcomes outcomes = MoneyOutcomes();
+    outcomes[5] = {"99", 99};
+    outcomes[8] = {"100", 100};
+    return outcomes;
+}
+
+// A whole number: a point can be typed, but no decimal after it; `most` is what is left of the eleven nines.
+inline Outcomes WholeOutcomes(const QString& most, std::optional<double> empty = kRefused) {
+    return {{{"1", 1},
+             {"0.", 0},
+             {"15", 15},
+             {"", empty},
+             {"", empty},
+             {most, most.toDouble()},
+             {"0.", 0},
+             {"12.", 12},
+             {"1000", 1000},
+             {"12", 12}}};
+}
+
 }  // namespace mensaro
