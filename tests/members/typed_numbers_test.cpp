@@ -192,12 +192,7 @@ TEST_P(TypedMemberNumbers, ATopUpRatioIsAFactorThatFits) {
         SCOPED_TRACE(typed.typed);
         Open<Tchongmoneybl_xz_frm>(dm, Row());
         Type("bianhao", "R1");
-        TypeAfresh("zsbl", typed.typed);
-        EXPECT_EQ(Text("zsbl"), typed.shown);
-        Click("确定");
-        if (!typed.number) {
-            ExpectMessage("充值比率必须是大于0的数字");
-            Click("取消");
+        if (!TypeAndConfirm(*this, "zsbl", typed, "确定", "充值比率必须是大于0的数字")) {
             EXPECT_EQ(Count("chongmoneybl"), 0);
             continue;
         }
@@ -214,12 +209,7 @@ TEST_P(TypedMemberNumbers, ABonusBandGivesOnlyMoneyThatFits) {
         Type("bianhao", "A");
         Type("xiaxian", "100");
         Type("shangxian", "200");
-        TypeAfresh("zengsong", typed.typed);
-        EXPECT_EQ(Text("zengsong"), typed.shown);
-        Click("确定");
-        if (!typed.number) {
-            ExpectMessage(kNumberRefusal);
-            Click("取消");
+        if (!TypeAndConfirm(*this, "zengsong", typed, "确定", kNumberRefusal)) {
             EXPECT_EQ(Count("chongmoneygz"), 0);
             continue;
         }
@@ -266,12 +256,7 @@ TEST_P(TypedMemberNumbers, ACardKindsYuanPerPointAreWhole) {
         Open<Thycard_add_frm>(dm, Row());
         Type("kaleixing", "银卡");
         Type("xiaxian", "10");
-        TypeAfresh("jifen", typed.typed);
-        EXPECT_EQ(Text("jifen"), typed.shown);
-        Click("确定");
-        if (!typed.number) {
-            ExpectMessage("请填写正确的消费金额");
-            Click("取消");
+        if (!TypeAndConfirm(*this, "jifen", typed, "确定", "请填写正确的消费金额")) {
             EXPECT_EQ(Count("hycard"), 1);
             continue;
         }

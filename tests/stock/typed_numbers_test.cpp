@@ -385,12 +385,7 @@ TEST_P(TypedStockNumbers, ATransferMovesOnlyAQuantityAbove0ThatIsThere) {
         SCOPED_TRACE(typed.typed);
         Open<Tkc_diaobo_frm>(dm, kBeer, kBar);
         Choose("to_ck_id", "酒窖");
-        TypeAfresh("shuliang", typed.typed);
-        EXPECT_EQ(Text("shuliang"), typed.shown);
-        Click("确定");
-        if (!typed.number) {
-            ExpectMessage("请填写当前正确的库存数量");
-            Click("取消");
+        if (!TypeAndConfirm(*this, "shuliang", typed, "确定", "请填写当前正确的库存数量")) {
         } else if (moved + *typed.number > 3) {
             ExpectMessage("调拨数量不能大于当前库存数量");
             Click("取消");

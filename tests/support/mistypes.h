@@ -7,6 +7,8 @@
 #include <array>
 #include <optional>
 
+#include "support/driver.h"
+
 namespace mensaro {
 
 // In this order in every table of outcomes.
@@ -80,6 +82,20 @@ inline Outcomes WholeOutcomes(const QString& most, std::optional<double> empty =
              {"12.", 12},
              {"1000", 1000},
              {"12", 12}}};
+}
+
+// Types the mistype afresh into `field` of the open window, checks what the field shows and clicks `confirm`.
+// A mistype that must be refused is refused with `refusal`, and the window is left with 取消. The answer is
+// whether the window took the figure.
+inline bool TypeAndConfirm(Driver& ui, const QString& field, const Typed& typed, const QString& confirm,
+                           const QString& refusal) {
+    ui.TypeAfresh(field, typed.typed);
+    EXPECT_EQ(ui.Text(field), typed.shown);
+    ui.Click(confirm);
+    if (typed.number) return true;
+    ui.ExpectMessage(refusal);
+    ui.Click("取消");
+    return false;
 }
 
 }  // namespace mensaro
