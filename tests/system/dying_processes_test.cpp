@@ -78,23 +78,39 @@ private:
     QTemporaryDir litter_{QDir::tempPath() + "/mensaro-till-XXXXXX"};
 };
 
+// In a child till: runs `main` on the orders in `variable`, and ends the process with whatever it threw.
+template <class Main>
+void RunChildTill(const char* variable, Main main) {
+    if (!qEnvironmentVariableIsSet(variable)) return;
+    const QString fault = Thrown([&] { main(qEnvironmentVariable(variable).split('\n')); });
+    std::cerr << fault.toStdString() << std::endl;
+    std::_Exit(EXIT_FAILURE);
+}
+
+// The database that a child till is given: a folder for SQLite, else the port of the test server.
+DatabaseAddress ChildDatabase(const QString& database, const QString& port) {
+    const bool sqlite = QDir::isAbsolutePath(database);
+    return {sqlite ? Engine::Sqlite : Engine::Postgres,
+            database,
+            "127.0.0.1",
+            port.toInt(),
+            "mensaro",
+            "mensaro"};
+}
+
+// A child till on SQLite commits durably, which a test's till does without.
+void CommitDurably(Till& till) {
+    if (till.dm.db.Address().engine == Engine::Sqlite) till.dm.db.Open(till.dm.db.Address());
+}
+
 // In a TillProcess this takes the place of the tests.
 class TillMain : public testing::Environment {
-    void SetUp() override {
-        if (!qEnvironmentVariableIsSet(kOrders)) return;
-        const QString fault = Thrown([] { Trade(qEnvironmentVariable(kOrders).split('\n')); });
-        std::cerr << fault.toStdString() << std::endl;
-        std::_Exit(EXIT_FAILURE);
-    }
+    void SetUp() override { RunChildTill(kOrders, Trade); }
 
     [[noreturn]] static void Trade(const QStringList& orders) {
-        const bool sqlite = QDir::isAbsolutePath(orders[3]);
         QDateTime now = ParseDateTime(u"2026-03-18 12:30:00");
-        Till till({sqlite ? Engine::Sqlite : Engine::Postgres, orders[3], "127.0.0.1", orders[2].toInt(),
-                   "mensaro", "mensaro"},
-                  now);
-        if (sqlite)
-            till.dm.db.Open(till.dm.db.Address());  // with durable commits, which a test's till does without
+        Till till(ChildDatabase(orders[3], orders[2]), now);
+        CommitDurably(till);
         Trader trader(till.dm, now, orders[0].toInt());
         std::cout << "ready" << std::endl;
         std::cin.get();
@@ -147,20 +163,12 @@ private:
 // ordering visit is open (hang_at 0), or at the flush, before its first ticket or after it. Or one that
 // returns a whole line ("return <line>") and dies at the return slip.
 class KitchenTillMain : public testing::Environment {
-    void SetUp() override {
-        if (!qEnvironmentVariableIsSet(kKitchenOrders)) return;
-        const QString fault = Thrown([] { Order(qEnvironmentVariable(kKitchenOrders).split('\n')); });
-        std::cerr << fault.toStdString() << std::endl;
-        std::_Exit(EXIT_FAILURE);
-    }
+    void SetUp() override { RunChildTill(kKitchenOrders, Order); }
 
     [[noreturn]] static void Order(const QStringList& orders) {
-        const bool sqlite = QDir::isAbsolutePath(orders[1]);
         QDateTime now = ParseDateTime(u"2026-03-18 12:30:00");
-        Till till({sqlite ? Engine::Sqlite : Engine::Postgres, orders[1], "127.0.0.1", orders[0].toInt(),
-                   "mensaro", "mensaro"},
-                  now);
-        if (sqlite) till.dm.db.Open(till.dm.db.Address());
+        Till till(ChildDatabase(orders[1], orders[0]), now);
+        CommitDurably(till);
         PrintEverywhere(till.dm);
         const int hang_at = orders[2].toInt();
         till.dm.devices.printers = std::make_shared<HangingPrinters>(hang_at);
