@@ -191,28 +191,28 @@ TEST_P(NumberFields, ASplitPaymentsVoucherFaceValueIsMoney) {
         split);
 }
 
-TEST_P(NumberFields, AnExpenseIsMoneyAndNeverBecomesIncome) {
-    Open<Tgsqtzc_frm>(dm);
-    Choose("yg_id", "小王");
-    Type("srxm", "水费");
-    Feed("jine", MoneyOutcomes(), "确定", "请添加公司收支金额", [&](const Outcome& outcome) {
-        Answer("是否打印单据", false);
-        ExpectMessage("添加成功");
-        EXPECT_EQ(Last("gsqtsz").Number("jine"), -*outcome.stored);
-    });
-    EXPECT_REFUSED(AddCashEntry(dm, {kOtherExpense, "", "水费", "-1", "", waiter, now}), kNumberRefusal);
-}
-
-TEST_P(NumberFields, AnIncomeIsMoneyAndNeverBecomesAnExpense) {
-    Open<Tgsqtsr_frm>(dm);
-    Choose("yg_id", "小王");
-    Type("srxm", "废品");
-    Feed("jine", MoneyOutcomes(), "确定", "请添加公司收支金额", [&](const Outcome& outcome) {
-        Answer("是否打印单据", false);
-        ExpectMessage("添加成功");
-        EXPECT_THAT(Last("gsqtsz"), HasFields(Row{{"jine", *outcome.stored}, {"lx", kOtherIncome}}));
-    });
-    EXPECT_REFUSED(AddCashEntry(dm, {kOtherIncome, "", "废品", "-1", "", waiter, now}), kNumberRefusal);
+// Other expense and other income are money, stored with the sign of their direction and never the other way.
+TEST_P(NumberFields, ACashEntryIsMoneyAndNeverTurnsTheOtherWay) {
+    const struct {
+        std::function<void()> open;
+        const char* kind;
+        const char* item;
+        double sign;
+    } entries[] = {{[&] { Open<Tgsqtzc_frm>(dm); }, kOtherExpense, "水费", -1},
+                   {[&] { Open<Tgsqtsr_frm>(dm); }, kOtherIncome, "废品", 1}};
+    for (const auto& [open, kind, item, sign] : entries) {
+        SCOPED_TRACE(kind);
+        open();
+        Choose("yg_id", "小王");
+        Type("srxm", item);
+        Feed("jine", MoneyOutcomes(), "确定", "请添加公司收支金额", [&](const Outcome& outcome) {
+            Answer("是否打印单据", false);
+            ExpectMessage("添加成功");
+            EXPECT_THAT(Last("gsqtsz"), HasFields(Row{{"jine", sign * *outcome.stored}, {"lx", kind}}));
+        });
+        Press(Qt::Key_Escape);
+        EXPECT_REFUSED(AddCashEntry(dm, {kind, "", item, "-1", "", waiter, now}), kNumberRefusal);
+    }
 }
 
 TEST_P(NumberFields, AHandoverLeavesNoReserveBelowNothing) {

@@ -47,6 +47,18 @@ const QList<Faults> kFaults = {
 
 class KitchenFaults : public ShopWindowTest, public Restaurant {
 protected:
+    // Clicks the table in cell `cell` of the open main window's map.
+    void ClickTable(int cell = 0) {
+        auto& cells = Find<CellGrid>("Mgrid1");
+        ClickAt(cells.viewport(), cells.CellRect(cell).center());
+    }
+    // Another till, with this one's print settings.
+    Till& SecondTill() {
+        Till& other = AddTill();
+        other.dm.Settings1 = dm.Settings1;
+        return other;
+    }
+
     KitchenFaults() : Restaurant(dm) {
         Txtsz1& settings = dm.Settings1;
         settings.QuanBuDaYin = settings.DaYinChuanCai = settings.FenChuDaYin = true;
@@ -134,8 +146,7 @@ TEST_P(KitchenFaults, EveryDishReachesEachOfItsPrintersExactlyOnce) {
         dm.Settings1.FenChuDaYinFangShi = faults.per_dish ? 0 : -1;
         printers.jobs.clear();
         const int bill = bills[i];
-        auto& cells = Find<CellGrid>("Mgrid1");
-        ClickAt(cells.viewport(), cells.CellRect(first_cell + int(i)).center());
+        ClickTable(first_cell + int(i));
 
         QList<QStringList> broken = faults.broken;
         const auto next = [&] { printers.broken = broken.isEmpty() ? QStringList() : broken.takeFirst(); };
@@ -165,13 +176,11 @@ TEST_P(KitchenFaults, EveryDishReachesEachOfItsPrintersExactlyOnce) {
 }
 
 TEST_P(KitchenFaults, AnotherTillsLiveVisitWaitsInTheHoldList) {
-    Till& other = AddTill();
-    other.dm.Settings1 = dm.Settings1;
+    Till& other = SecondTill();
     KitchenQueue its_queue(other.dm);
     const int bill = Seat(table1);
     Open<TMain_frm>(dm);
-    auto& cells = Find<CellGrid>("Mgrid1");
-    ClickAt(cells.viewport(), cells.CellRect(0).center());
+    ClickTable();
     printers.broken = {"凉菜"};
     Visit(bill, "gbjd\nphg\n");
     OrderDish(other.dm, its_queue, {.xs_id = bill, .sp_id = fish, .shuliang = 1, .ck_id = warehouse});
@@ -197,9 +206,7 @@ TEST_P(KitchenFaults, AnotherTillsLiveVisitWaitsInTheHoldList) {
 TEST_P(KitchenFaults, APrintedTicketThatCouldNotBeWrittenDownIsNotSentAgain) {
     const int bill = Seat(table1);
     Open<TMain_frm>(dm);
-    auto& cells = Find<CellGrid>("Mgrid1");
-    const auto click_table = [&] { ClickAt(cells.viewport(), cells.CellRect(0).center()); };
-    click_table();
+    ClickTable();
     till.FailAt("delete from xsc_dy", 1);  // the pass-on ticket prints, and is not taken off
     Press(Qt::Key_F2);
     TypeText("phg\n");
@@ -210,7 +217,7 @@ TEST_P(KitchenFaults, APrintedTicketThatCouldNotBeWrittenDownIsNotSentAgain) {
     ExpectMessage("不要再打印");
     EXPECT_EQ(printers.jobs.size(), 3);
 
-    click_table();
+    ClickTable();
     EXPECT_EQ(printers.jobs.size(), 3);
     ClickItem("lines", "拍黄瓜");
     OpenPopup("lines");
@@ -232,8 +239,7 @@ TEST_P(KitchenFaults, AReturnedLineIsNotReprintedAndTheCashierIsToldWhy) {
     ReturnDish(dm, kitchen, line, 1, "点错了");
     printers.jobs.clear();
     Open<TMain_frm>(dm);
-    auto& cells = Find<CellGrid>("Mgrid1");
-    ClickAt(cells.viewport(), cells.CellRect(0).center());
+    ClickTable();
     ClickItem("lines", "拍黄瓜");
     OpenPopup("lines");
     ChooseMenu("补打单个商品到后厨");
@@ -242,13 +248,11 @@ TEST_P(KitchenFaults, AReturnedLineIsNotReprintedAndTheCashierIsToldWhy) {
 }
 
 TEST_P(KitchenFaults, AWholeBillReprintLeavesAnotherTillsVisitToIt) {
-    Till& other = AddTill();
-    other.dm.Settings1 = dm.Settings1;
+    Till& other = SecondTill();
     KitchenQueue its_queue(other.dm);
     const int bill = Seat(table1);
     Open<TMain_frm>(dm);
-    auto& cells = Find<CellGrid>("Mgrid1");
-    ClickAt(cells.viewport(), cells.CellRect(0).center());
+    ClickTable();
     Visit(bill, "phg\n");
     const int fish_line =
         OrderDish(other.dm, its_queue, {.xs_id = bill, .sp_id = fish, .shuliang = 1, .ck_id = warehouse})
@@ -257,7 +261,7 @@ TEST_P(KitchenFaults, AWholeBillReprintLeavesAnotherTillsVisitToIt) {
     printers.jobs.clear();
 
     // This till reprints the whole bill: the cucumber again, the other till's dishes not.
-    ClickAt(cells.viewport(), cells.CellRect(0).center());
+    ClickTable();
     ClickItem("lines", "拍黄瓜");
     OpenPopup("lines");
     ChooseMenu("补打整个单子到厨房");

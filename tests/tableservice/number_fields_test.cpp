@@ -45,6 +45,16 @@ const Outcomes kRoomDiscount = {{{"1", 1},
 
 class NumberFields : public FrontDesk<ShopWindowTest> {
 protected:
+    // Table 001 reserved for four at six tonight, with these dishes.
+    int ReserveForSix(const Rows& dishes = {}) {
+        const QDateTime six(now.date(), QTime(18, 0));
+        return SaveReservation(
+            dm, {0,
+                 {{"xingming", "赵先生"}, {"shouji", "13900001111"}},
+                 {six, six.addSecs(3600)},
+                 {{{"zy_id", table1}, {"zy_mingcheng", "001"}, {"zyfl_id", hall}, {"rs", 4}, {"ydjine", 0}}},
+                 dishes});
+    }
     // Types each mistype into the field, checks what it shows, and leaves the rest to `check`.
     void Feed(const QString& field, const Outcomes& outcomes,
               const std::function<void(const char* typed, const Outcome&)>& check) {
@@ -204,18 +214,12 @@ TEST_P(NumberFields, AReservationsGuestsDepositsPricesAndQuantitiesAreCheckedInT
 }
 
 TEST_P(NumberFields, AReservedDishIsServedAtAPriceOfMoneyAndAQuantityAboveNothing) {
-    const QDateTime six(now.date(), QTime(18, 0));
-    const int reservation = SaveReservation(
-        dm, {0,
-             {{"xingming", "赵先生"}, {"shouji", "13900001111"}},
-             {six, six.addSecs(3600)},
-             {{{"zy_id", table1}, {"zy_mingcheng", "001"}, {"zyfl_id", hall}, {"rs", 4}, {"ydjine", 0}}},
-             {{{"sp_id", chicken},
-               {"sp_sfdb", 0},
-               {"danjia", 38},
-               {"shuliang", 1},
-               {"zy_id", 0},
-               {"zy_mingcheng", ""}}}});
+    const int reservation = ReserveForSix({{{"sp_id", chicken},
+                                            {"sp_sfdb", 0},
+                                            {"danjia", 38},
+                                            {"shuliang", 1},
+                                            {"zy_id", 0},
+                                            {"zy_mingcheng", ""}}});
     auto& window = Open<Tyd_xzxf_frm>(dm, Tyd_xzxf_frm::Use::Standalone);
     Run([&] { window.Load(reservation, {{{"zy_id", table1}, {"zbianhao", "001"}}}); });
     FeedCell("lines", "sp_danjia", MoneyOutcomes(kRefused, 0));
@@ -224,13 +228,7 @@ TEST_P(NumberFields, AReservedDishIsServedAtAPriceOfMoneyAndAQuantityAboveNothin
 }
 
 TEST_P(NumberFields, AReservationArrivesWithAWholeNumberOfGuestsOnItsBillAndTable) {
-    const QDateTime six(now.date(), QTime(18, 0));
-    const int reservation = SaveReservation(
-        dm, {0,
-             {{"xingming", "赵先生"}, {"shouji", "13900001111"}},
-             {six, six.addSecs(3600)},
-             {{{"zy_id", table1}, {"zy_mingcheng", "001"}, {"zyfl_id", hall}, {"rs", 4}, {"ydjine", 0}}},
-             {}});
+    const int reservation = ReserveForSix();
     Open<Tyd_kaitai_frm>(dm, reservation, warehouse);
     // A click on a cell of the chosen line opens it only after a pause, so the cell is reached by keys.
     const auto type_guests = [this](const char* typed) {

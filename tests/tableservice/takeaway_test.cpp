@@ -15,6 +15,16 @@ using testing::Not;
 class Takeaway : public ShopWindowTest, public Restaurant {
 protected:
     Takeaway() : Restaurant(dm) {}
+
+    // Sells one portion of the dish in the open takeaway window, with its kitchen ticket.
+    void SellWithKitchenTicket(const char* dish) {
+        Press(Qt::Key_Plus);
+        DoubleClickItem("dishes", dish);
+        Press(Qt::Key_Escape);
+        Click("结账(.)");
+        if (!Find<QCheckBox>("IsPrintHCD").isChecked()) Click("打印后厨单");
+        Click("确定结账");
+    }
 };
 ON_BOTH_ENGINES(Takeaway);
 
@@ -114,19 +124,11 @@ TEST_P(Takeaway, ASaleIsTakenByKeyboardPaidAndPrinted) {
 
 TEST_P(Takeaway, AKitchenTicketThatDidNotPrintIsSentAgain) {
     Open<TwaiMai_frm>(dm);
-    const auto sell = [&](const char* dish) {
-        Press(Qt::Key_Plus);
-        DoubleClickItem("dishes", dish);
-        Press(Qt::Key_Escape);
-        Click("结账(.)");
-        if (!Find<QCheckBox>("IsPrintHCD").isChecked()) Click("打印后厨单");
-        Click("确定结账");
-    };
-    sell("拍黄瓜");
+    SellWithKitchenTicket("拍黄瓜");
     ExpectMessage("没有设置总单打印机（全部打印的打印机名称），后厨单没有打印：拍黄瓜");
     dm.Settings1.QuanBuDaYinJi = "热菜";
     printers.broken = {"热菜"};
-    sell("宫保鸡丁");
+    SellWithKitchenTicket("宫保鸡丁");
     ExpectMessage("热菜没有收到：宫保鸡丁");
     Click("补打后厨单");
     ExpectMessage("热菜没有收到：拍黄瓜");
@@ -143,17 +145,9 @@ TEST_P(Takeaway, AKitchenTicketThatDidNotPrintIsSentAgain) {
 
 TEST_P(Takeaway, TheCashierIsToldWhichKitchenTicketsDidNotPrintOrCouldNotBeWrittenDown) {
     Open<TwaiMai_frm>(dm);
-    const auto sell = [&](const char* dish) {
-        Press(Qt::Key_Plus);
-        DoubleClickItem("dishes", dish);
-        Press(Qt::Key_Escape);
-        Click("结账(.)");
-        if (!Find<QCheckBox>("IsPrintHCD").isChecked()) Click("打印后厨单");
-        Click("确定结账");
-    };
-    sell("拍黄瓜");
+    SellWithKitchenTicket("拍黄瓜");
     ExpectMessage("已经结账\n没有设置总单打印机（全部打印的打印机名称），后厨单没有打印：拍黄瓜");
-    sell("宫保鸡丁");
+    SellWithKitchenTicket("宫保鸡丁");
     ExpectMessage("后厨单没有打印：宫保鸡丁");
     Click("补打后厨单");
     ExpectMessage("后厨单没有打印：拍黄瓜、宫保鸡丁\n设置打印机之后，请用“补打后厨单”打印。");
