@@ -61,9 +61,7 @@ TEST_P(TypedMemberNumbers, ACouponChangeKeepsItsSignButMustBeANumber) {
         const int changes = Count("hychongmoney");
         db.Update("hy", zhang, {{"DianZiQuan", 20}});
         Open<TXiuGaiDaiJinQuan_frm>(dm, Member(zhang));
-        TypeAfresh("czmoney", typed.typed);
-        EXPECT_EQ(Text("czmoney"), typed.shown);
-        Click("确定");
+        TypeAndClick(*this, "czmoney", typed, "确定");
         if (!typed.number) {
             ExpectMessage(kNumberRefusal);
             EXPECT_EQ(Count("hychongmoney"), changes);
@@ -137,9 +135,7 @@ TEST_P(TypedMemberNumbers, ARedemptionTakesOrGivesOnlyPointsThatAreANumber) {
         Open<Txs_jf_frm>(dm);
         Click("查找");
         DoubleClickItem("grid", "张三");
-        TypeAfresh("edtjifen", typed.typed);
-        EXPECT_EQ(Text("edtjifen"), typed.shown);
-        Click("确定");
+        TypeAndClick(*this, "edtjifen", typed, "确定");
         if (!typed.number) {
             ExpectMessage(kNumberRefusal);
         } else if (*typed.number > 50) {
@@ -163,9 +159,7 @@ TEST_P(TypedMemberNumbers, ATransferMovesOnlyMoneyThatIsThere) {
         Click("查找");
         DoubleClickItem("grid", "李四");
         Choose("zyid", "小周");
-        TypeAfresh("jine", typed.typed);
-        EXPECT_EQ(Text("jine"), typed.shown);
-        Click("确定");
+        TypeAndClick(*this, "jine", typed, "确定");
         if (!typed.number) {
             ExpectMessage(kNumberRefusal);
         } else if (*typed.number > 100) {
@@ -276,9 +270,7 @@ TEST_P(TypedMemberNumbers, ACardKindsPointsLimitIsAWholeNumber) {
         SCOPED_TRACE(typed.typed);
         Open<Thycard_add_frm>(dm, Row());
         Type("kaleixing", "银卡");
-        TypeAfresh("xiaxian", typed.typed);
-        EXPECT_EQ(Text("xiaxian"), typed.shown);
-        Click("确定");
+        TypeAndClick(*this, "xiaxian", typed, "确定");
         if (!typed.number) {
             ExpectMessage("不能添加相同的最低积分下限");
             EXPECT_EQ(Count("hycard"), 1);

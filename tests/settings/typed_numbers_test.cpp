@@ -25,9 +25,7 @@ TEST_P(TypedSettings, ThePasswordFreeDiscountIsWholeYuan) {
         SCOPED_TRACE(typed.typed);
         Open<Tmg_data_frm>(dm);
         EXPECT_EQ(Text("free_amount"), "300");
-        TypeAfresh("free_amount", typed.typed);
-        EXPECT_EQ(Text("free_amount"), typed.shown);
-        Click("确定");
+        TypeAndClick(*this, "free_amount", typed, "确定");
         if (!typed.number) {
             ExpectMessage(kNumberRefusal);
             EXPECT_EQ(ReadSetting(db, protection::kFreeAmount), "300");

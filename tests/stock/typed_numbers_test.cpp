@@ -203,9 +203,7 @@ TEST_P(TypedStockNumbers, WhatIsPaidOnAPurchaseMustBeANumber) {
         Type("shuliang", "1");
         Press(Qt::Key_F3);
         Click("保存");
-        TypeAfresh("paid", typed.typed);
-        EXPECT_EQ(Text("paid"), typed.shown);
-        Click("确定");
+        TypeAndClick(*this, "paid", typed, "确定");
         if (!typed.number) {
             ExpectMessage(kNumberRefusal);
             EXPECT_EQ(Count("jh"), before);
@@ -342,9 +340,7 @@ TEST_P(TypedStockNumbers, ARecipeLineTakesAQuantityOfThreeDecimals) {
     for (const Typed& typed : quantities) {
         SCOPED_TRACE(typed.typed);
         ClickItem("offered", "五花肉");
-        TypeAfresh("shuliang", typed.typed);
-        EXPECT_EQ(Text("shuliang"), typed.shown);
-        Click("增加(F3)");
+        TypeAndClick(*this, "shuliang", typed, "增加(F3)");
         if (!typed.number) {
             ExpectMessage(kNumberRefusal);
             EXPECT_EQ(Count("sp_ycl"), 0);
@@ -363,9 +359,7 @@ TEST_P(TypedStockNumbers, AGainIsReceivedOnlyAtACostThatFits) {
         Open<Tkcpd_py_frm>(dm, kBeer, kBar);
         EXPECT_EQ(Text("jinjia"), "3");
         Type("shuliang", "10");  // 8 in the books
-        TypeAfresh("jinjia", typed.typed);
-        EXPECT_EQ(Text("jinjia"), typed.shown);
-        Click("确定");
+        TypeAndClick(*this, "jinjia", typed, "确定");
         if (!typed.number) {
             ExpectMessage(kNumberRefusal);
             EXPECT_EQ(All("kc"), lots);
@@ -424,9 +418,7 @@ TEST_P(TypedStockNumbers, AGiftOnOpeningTakesAQuantityAbove0) {
         SCOPED_TRACE(typed.typed);
         dm.db.ExecSql("delete from mfzs where sp_id = ?", {kBeer});
         Open<Tmfzs_frm>(dm);
-        TypeAfresh("edtshuliang", typed.typed);
-        EXPECT_EQ(Text("edtshuliang"), typed.shown);
-        Click("按人数");
+        TypeAndClick(*this, "edtshuliang", typed, "按人数");
         Click("选择商品");
         DoubleClickItem("grid", "青岛啤酒");
         if (!typed.number) {

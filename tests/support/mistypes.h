@@ -85,13 +85,17 @@ inline Outcomes WholeOutcomes(const QString& most, std::optional<double> empty =
 }
 
 // Types the mistype afresh into `field` of the open window, checks what the field shows and clicks `confirm`.
-// A mistype that must be refused is refused with `refusal`, and the window is left with 取消. The answer is
-// whether the window took the figure.
-inline bool TypeAndConfirm(Driver& ui, const QString& field, const Typed& typed, const QString& confirm,
-                           const QString& refusal) {
+inline void TypeAndClick(Driver& ui, const QString& field, const Typed& typed, const QString& confirm) {
     ui.TypeAfresh(field, typed.typed);
     EXPECT_EQ(ui.Text(field), typed.shown);
     ui.Click(confirm);
+}
+
+// The same, and a mistype that must be refused is refused with `refusal`, and the window is left with 取消.
+// The answer is whether the window took the figure.
+inline bool TypeAndConfirm(Driver& ui, const QString& field, const Typed& typed, const QString& confirm,
+                           const QString& refusal) {
+    TypeAndClick(ui, field, typed, confirm);
     if (typed.number) return true;
     ui.ExpectMessage(refusal);
     ui.Click("取消");
