@@ -29,6 +29,29 @@ int RowsWritten(Database& db) {
     return db.NextId("xsc") + db.NextId("gscc") + db.NextId("hychongmoney") + db.NextId("kc");
 }
 
+// Sets off `fault` at one of the next `most` statements, chosen at random among those that contain
+// `statement`, and starts `since` then.
+void FaultAt(Database& db, Trader& trader, int most, const QString& statement, QElapsedTimer& since,
+             std::function<void()> fault) {
+    db.Observe([&db, &since, fault, statement, skip = trader.Between(1, most)](const QString& sql) mutable {
+        if (--skip > 0 || since.isValid() || !sql.contains(statement)) return;
+        fault();
+        since.start();
+    });
+}
+
+// Trades until the connection is found lost, and answers how many rows the till had seen written by then.
+int TradeUntilLost(Trader& trader, Database& db) {
+    int reported = 0;
+    EXPECT_REFUSED(
+        for (;;) {
+            trader.Trade();
+            reported = RowsWritten(db);
+        },
+        kLost);
+    return reported;
+}
+
 // This test program, started again as a till. It waits for a line of input, trades, and prints RowsWritten
 // after each deal that went through.
 class TillProcess : public QProcess {
@@ -378,19 +401,8 @@ TEST(NothingIsLost, WhenTheServerStopsInMidService) {
     for (const auto& stop : stops) {
         SCOPED_TRACE(stop.first.toStdString());
         QElapsedTimer stopped;
-        db.Observe([&, skip = trader.Between(1, kMostStatements)](const QString& sql) mutable {
-            if (--skip > 0 || stopped.isValid() || !sql.contains(stop.first)) return;
-            server.Tell(stop.second);
-            stopped.start();
-        });
-        int reported = 0;
-        const auto trade_on = [&] {
-            for (;;) {
-                trader.Trade();
-                reported = RowsWritten(db);
-            }
-        };
-        EXPECT_REFUSED(trade_on(), kLost);
+        FaultAt(db, trader, kMostStatements, stop.first, stopped, [&] { server.Tell(stop.second); });
+        const int reported = TradeUntilLost(trader, db);
         EXPECT_REFUSED(trader.Trade(), kLost);
         EXPECT_REFUSED(Transaction(db).Commit(), kLost);
         ASSERT_TRUE(stopped.isValid());
@@ -428,20 +440,11 @@ TEST(NothingIsLost, WhenTheServerFreezesInMidService) {
         SCOPED_TRACE(statement.toStdString() + (postmaster_too ? ", postmaster too" : ""));
         const QByteArray backend = db.Scalar("select pg_backend_pid()").Text().toUtf8();
         QElapsedTimer frozen;
-        db.Observe([&, skip = trader.Between(1, kMostStatements)](const QString& sql) mutable {
-            if (--skip > 0 || frozen.isValid() || !sql.contains(statement)) return;
+        FaultAt(db, trader, kMostStatements, statement, frozen, [&, postmaster_too = postmaster_too] {
             if (postmaster_too) server.Tell("freeze");
             server.Tell("freeze " + backend);
-            frozen.start();
         });
-        int reported = 0;
-        const auto trade_on = [&] {
-            for (;;) {
-                trader.Trade();
-                reported = RowsWritten(db);
-            }
-        };
-        EXPECT_REFUSED(trade_on(), kLost);
+        const int reported = TradeUntilLost(trader, db);
         ASSERT_TRUE(frozen.isValid());
         EXPECT_GE(frozen.elapsed(), kDeadlineMs);
         EXPECT_LT(frozen.elapsed(), kDeadlineMs + kSlackMs);
