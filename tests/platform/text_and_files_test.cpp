@@ -109,6 +109,24 @@ TEST(Values, GiveWholeNumbersThatNeverWrap) {
     for (const auto& [value, whole] : cases) EXPECT_EQ(value.Int(), whole) << value.Text().toStdString();
 }
 
+TEST(Values, CompareNumbersBySizeAndReadTextsAsTheyAre) {
+    EXPECT_EQ(Value(1), Value(1.0));
+    EXPECT_NE(Value(1), Value(1.5));
+    EXPECT_NE(Value("1"), Value(1));
+    EXPECT_EQ(Value(), Value(std::nullopt));
+    EXPECT_NE(Value(), Value(""));
+    EXPECT_NE(Value(), Value(0));
+    EXPECT_EQ(Value(QString()), Value(""));
+    EXPECT_EQ(Value(" 12.5").Number(), 12.5);
+    EXPECT_EQ(Value("12,5").Number(), 0);
+    EXPECT_EQ(Value(QByteArray("7")).Int(), 7);
+    EXPECT_EQ(Value(QDate(2026, 3, 18)).Text(), "2026-03-18");
+    EXPECT_EQ(Value(QDate(2026, 3, 18)).Bound(), QVariant("2026-03-18 00:00:00"));
+    EXPECT_EQ(Value(0.1 + 0.2).Text(), "0.3");
+    EXPECT_EQ(Value(12).Bytes(), "12");
+    EXPECT_TRUE(Value().Text().isNull() && !Value().Bound().isValid());
+}
+
 TEST(Texts, GiveTheirPinyinInitials) {
     EXPECT_EQ(ToPinyinInitials("宫保鸡丁（大）, Ａ套餐 No.1"), "gbjd(d)AtcNo.1");
     EXPECT_EQ(ToPinyinInitials("鹅肝、藕片"), "egop");

@@ -6,6 +6,7 @@
 
 #include <concepts>
 #include <optional>
+#include <variant>
 
 namespace mensaro {
 
@@ -18,6 +19,7 @@ public:
     Value(double number) : data_(number) {}
     Value(const char* text) : data_(QString::fromUtf8(text)) {}
     Value(const QString& text) : data_(text.isNull() ? QString("") : text) {}
+    Value(QString&& text) : data_(text.isNull() ? QString("") : std::move(text)) {}
     Value(const QByteArray& bytes) : data_(bytes) {}
     Value(QDate date);
     Value(const QDateTime& time);
@@ -32,25 +34,30 @@ public:
     // What the SQL driver is given.
     QVariant Bound() const;
 
-    bool IsNull() const { return !data_.isValid(); }
-    bool IsNumber() const;
-    bool IsText() const { return data_.typeId() == QMetaType::QString; }
+    bool IsNull() const { return std::holds_alternative<std::monostate>(data_); }
+    bool IsNumber() const {
+        return std::holds_alternative<qlonglong>(data_) || std::holds_alternative<double>(data_);
+    }
+    bool IsText() const { return std::holds_alternative<QString>(data_); }
 
     // Rounded to the nearest whole number. A number or a text beyond the range of an int gives its nearest
     // end, never a wrapped figure.
     int Int() const;
     bool Flag() const { return Number() != 0; }
-    double Number() const { return data_.toDouble(); }
+    double Number() const;
     QString Text() const;
     QDateTime Time() const;  // invalid for NULL
-    QByteArray Bytes() const { return data_.toByteArray(); }
+    QByteArray Bytes() const;
 
-    bool operator==(const Value& other) const { return data_ == other.data_; }
+    // Numbers compare by size, whether whole or not; a text never equals a number.
+    bool operator==(const Value& other) const;
     // NULL first, then numbers by size, then texts.
     bool operator<(const Value& other) const;
 
 private:
-    QVariant data_;
+    // Held as itself rather than in a QVariant: a long result copies and frees millions of values, and a
+    // QVariant does both through its type's table of functions.
+    std::variant<std::monostate, qlonglong, double, QString, QByteArray, QDate> data_;
 };
 
 using Values = QList<Value>;
