@@ -38,6 +38,11 @@ public:
     Row Only(const QStringList& names) const;
     Row Without(const QStringList& names) const;
 
+    // For the rows of a long result, which share their names: a column's place, found once (-1 when the
+    // row lacks it), and its value there.
+    qsizetype IndexOf(QAnyStringView name) const;
+    Value& At(qsizetype index) { return values_[index]; }
+
     bool IsEmpty() const { return names_.isEmpty(); }
     const QStringList& Names() const { return names_; }
     const Values& AllValues() const { return values_; }
@@ -46,8 +51,6 @@ public:
     bool operator==(const Row& other) const;
 
 private:
-    qsizetype IndexOf(QAnyStringView name) const;
-
     QStringList names_;  // shared by all rows of one query
     Values values_;
 };

@@ -14,9 +14,15 @@ Rows WithTillNames(const Tdm& dm, Rows rows) {
 }
 
 void NameTill(const Tdm& dm, Row& row) {
+    Value port = row["port"];
+    NameTill(dm, port);
+    row.Set("port", port);
+}
+
+void NameTill(const Tdm& dm, Value& port) {
     static const QString handheld = kHandheldTill;
-    const QString till = row.Text("port");
-    if (till.isEmpty() || till == handheld) row.Set("port", dm.Settings1.portName);
+    const QString till = port.Text();
+    if (till.isEmpty() || till == handheld) port = dm.Settings1.portName;
 }
 
 Rows SumByKey(const Rows& rows, const QStringList& keys, const QStringList& figures) {

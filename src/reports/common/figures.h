@@ -19,6 +19,7 @@ struct TimeSpan {
 // `port` holds the payment's portName. What has none, or came from a handheld unit, counts for this till.
 Rows WithTillNames(const Tdm& dm, Rows rows);
 void NameTill(const Tdm& dm, Row& row);
+void NameTill(const Tdm& dm, Value& port);
 
 // One row for each value of the `keys`, in their order, with the `figures` added up. A figure that is NULL or
 // missing counts 0. Any other field is that of the key's first row.

@@ -25,11 +25,8 @@ public:
             names_.insert(row.Id(), row.AllValues()[1]);
     }
 
-    // Replaces the id in `column` of `row` with its name.
-    void Name(Row& row, QAnyStringView column) const {
-        const Value& id = row[column];
-        row.Set(column, id.IsNull() ? Value() : names_.value(id.Int()));
-    }
+    // Replaces the id with its name.
+    void Name(Value& id) const { id = id.IsNull() ? Value() : names_.value(id.Int()); }
 
 private:
     QHash<int, Value> names_;
@@ -47,11 +44,17 @@ Rows ChargedLines(Tdm& dm, const TimeSpan& span, MarginKind kind) {
     const NamesById warehouses(dm, "ck", "mingcheng");
     const NamesById categories(dm, "sp", "spfl_mingcheng");
     Rows lines;
+    qsizetype warehouse = -1, category = -1, till = -1;
     // Named as each comes, while it is still in the processor's cache.
     dm.db.ForEach(sql.arg(kMargin, kLinesWithPayment, where.Sql()), where.Parameters(), [&](Row line) {
-        warehouses.Name(line, u"ckmc");
-        categories.Name(line, u"spflmc");
-        NameTill(dm, line);
+        if (lines.isEmpty()) {
+            warehouse = line.IndexOf(u"ckmc");
+            category = line.IndexOf(u"spflmc");
+            till = line.IndexOf(u"port");
+        }
+        warehouses.Name(line.At(warehouse));
+        categories.Name(line.At(category));
+        NameTill(dm, line.At(till));
         lines << std::move(line);
     });
     return lines;
