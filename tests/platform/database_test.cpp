@@ -75,6 +75,11 @@ TEST_P(Databases, ConditionsAreLiteralCaseBlindAndEndBeforeMidnight) {
     AddDish("冰\\1");
     EXPECT_EQ(Dishes(Where().Contains({"mingcheng"}, "\\1")), QStringList{"冰\\1"});
     EXPECT_EQ(Dishes(Where().In("id", {})), QStringList());
+    // Both engines find a part where PostgreSQL's strpos does.
+    EXPECT_EQ(
+        db.First("select strpos('𠮷可乐!', '!'), strpos('可乐', '乐乐'), strpos('', ''), strpos(null, 'a')")
+            ->AllValues(),
+        Values({4, 0, 1, std::nullopt}));
 
     for (const char* time :
          {"2026-03-17 23:59:59", "2026-03-18 00:00:00", "2026-03-18 23:59:59", "2026-03-19 00:00:00"}) {

@@ -22,8 +22,12 @@ QString Dialect::HourOf(const QString& time) const {
 }
 
 QStringList Dialect::SessionSetUp() const {
-    if (sqlite_)
-        return {"pragma busy_timeout = 10000", "pragma journal_mode = wal", "pragma synchronous = full"};
+    // Pages are read where the file is mapped rather than copied out of the system's cache one by one, which
+    // a year's report does some hundred thousand times. Writing goes on through the journal as before.
+    if (sqlite_) {
+        return {"pragma busy_timeout = 10000", "pragma journal_mode = wal", "pragma synchronous = full",
+                "pragma mmap_size = 1073741824"};
+    }
     // A till that dies inside a transaction loses the writer's lock before the others give up waiting for it.
     return {
         "set lock_timeout = '20s'; set idle_in_transaction_session_timeout = '15s'; "

@@ -4,6 +4,9 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
+#include <string_view>
+
 #include "platform/db/database.h"
 #include "platform/db/repeated_texts.h"
 
@@ -57,7 +60,29 @@ Value Read(sqlite3_stmt* statement, int column, RepeatedTexts& texts) {
     }
 }
 
+// PostgreSQL's strpos(text, part): where `part` starts in `text`, counted in characters from 1; 0 when it
+// is not there, NULL when either is. The SQL of both engines finds a text in a column with it.
+void FindPart(sqlite3_context* context, int, sqlite3_value** arguments) {
+    if (sqlite3_value_type(arguments[0]) == SQLITE_NULL || sqlite3_value_type(arguments[1]) == SQLITE_NULL)
+        return;
+    const auto text_of = [](sqlite3_value* value) {
+        const auto* const text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        return std::string_view(text, static_cast<size_t>(sqlite3_value_bytes(value)));
+    };
+    const std::string_view text = text_of(arguments[0]);
+    const size_t found = text.find(text_of(arguments[1]));
+    if (found == std::string_view::npos) return sqlite3_result_int(context, 0);
+    const auto starts_a_character = [](char byte) { return (static_cast<uchar>(byte) & 0xC0) != 0x80; };
+    sqlite3_result_int64(context, std::ranges::count_if(text.substr(0, found), starts_a_character) + 1);
+}
+
 }  // namespace
+
+SqliteStatements::SqliteStatements(sqlite3* connection) : connection_(connection) {
+    sqlite3_create_function_v2(connection_, "strpos", 2,
+                               SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr, FindPart,
+                               nullptr, nullptr, nullptr);
+}
 
 void SqliteStatements::Forget() {
     for (const auto& [sql, statement] : statements_) sqlite3_finalize(statement);

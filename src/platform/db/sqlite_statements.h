@@ -16,7 +16,7 @@ namespace mensaro {
 
 class SqliteStatements {
 public:
-    explicit SqliteStatements(sqlite3* connection) : connection_(connection) {}
+    explicit SqliteStatements(sqlite3* connection);
     ~SqliteStatements() { Forget(); }
     SqliteStatements(const SqliteStatements&) = delete;
     SqliteStatements& operator=(const SqliteStatements&) = delete;

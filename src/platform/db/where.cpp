@@ -16,20 +16,15 @@ Where& Where::During(const QString& column, const DayRange& days) {
 
 Where& Where::Contains(const QStringList& columns, const QString& text) {
     if (text.isEmpty()) return *this;
-    // Lowering every row's column and reading an escape character take longer than the search itself, so a
-    // text that needs neither (a phone or card number, a Chinese name) goes without. PostgreSQL would read a
-    // backslash as an escape of its own.
+    // Looked for as it is rather than as a pattern, so that nothing in it is a wildcard or an escape.
+    // Lowering every row's column takes longer than the search itself, so a text without letters (a phone or
+    // card number, a Chinese name) goes without.
     const bool has_case =
         std::ranges::any_of(text, [](QChar c) { return c.toLower() != c || c.toUpper() != c; });
-    const bool has_wildcards =
-        std::ranges::any_of(text, [](QChar c) { return QStringView(u"%_!\\").contains(c); });
-    const QString literal =
-        has_wildcards ? QString(text).replace("!", "!!").replace("%", "!%").replace("_", "!_") : text;
-    const QString test =
-        QString(has_case ? "lower(%1) like lower(?)" : "%1 like ?") + (has_wildcards ? " escape '!'" : "");
+    const QString test = has_case ? "strpos(lower(%1), lower(?)) > 0" : "strpos(%1, ?) > 0";
     QStringList tests;
     for (const QString& column : columns) tests << test.arg(column);
-    return Add(tests.join(" or "), Values(columns.size(), "%" + literal + "%"));
+    return Add(tests.join(" or "), Values(columns.size(), text));
 }
 
 Where& Where::In(const QString& column, const QList<int>& ids) {
