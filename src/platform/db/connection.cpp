@@ -4,33 +4,12 @@
 #include <sqlite3.h>
 
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <QSqlDriver>
 #include <QSqlError>
-#include <QSqlRecord>
-#include <QSqlResult>
 #include <QUuid>
-
-#include <charconv>
-
-#include "platform/db/repeated_texts.h"
 
 namespace mensaro {
 namespace {
-
-constexpr size_t kMostStatements = 500;
-// The server's types, from its catalogue pg_type.
-constexpr Oid kBigIntType = 20;
-constexpr Oid kSmallIntType = 21;
-constexpr Oid kIntegerType = 23;
-constexpr Oid kTextType = 25;
-constexpr Oid kRealType = 700;
-constexpr Oid kDoubleType = 701;
-constexpr Oid kCharType = 1042;
-constexpr Oid kVarcharType = 1043;
-constexpr Oid kTimestampType = 1114;  // without time zone
-constexpr Oid kNumericType = 1700;
-constexpr int kWholeSecondsLength = 19;  // of "yyyy-MM-dd HH:mm:ss"
 
 // The longest that a server may stay silent while a statement waits for it: longer than a wait for the
 // writer's lock (lock_timeout) and than the start of the longest report. A server that is gone is noticed
@@ -49,62 +28,11 @@ constexpr char kServerOptions[] =
     throw DatabaseError("数据库错误：" + (text.isEmpty() ? error.text() : text));
 }
 
-// A server that ends the session says why before the connection closes: it shuts down, or the till stalled
-// inside a transaction.
-bool EndsTheSession(const QSqlError& error) {
-    return error.nativeErrorCode().startsWith("57P") || error.nativeErrorCode() == "25P03";
-}
-
 [[noreturn]] void Fail(const QSqlQuery& query) {
     const QSqlError error = query.lastError();
-    if (query.driver()->isOpen() && !EndsTheSession(error)) Fail(error);
-    const QString advice = "与数据库服务器的连接已经断开，请检查服务器和网络，然后重新启动程序\n";
-    throw DatabaseError((advice + error.databaseText()).trimmed());
-}
-
-// The row that PostgreSQL has just sent.
-const PGresult* ServerResult(const QSqlQuery& query) {
-    const QVariant handle = query.result()->handle();
-    const PGresult* const result = *static_cast<PGresult* const*>(handle.constData());
-    return PQresultStatus(result) == PGRES_SINGLE_TUPLE ? result : nullptr;
-}
-
-// A number as the server writes it; false for a text that is none, which is left to the driver.
-template <class T>
-bool Parse(QByteArrayView text, T& number) {
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    return error == std::errc() && stop == end;
-}
-
-// The server's text of a value is read as it comes, without the QVariant that the driver would make of it
-// first. A timestamp is already the text that a Value holds: the driver would take it through the time zone
-// and back, which costs more than all the rest of a row. Other types are left to the driver.
-Value ReadField(const QSqlQuery& query, const PGresult* sent, int column, RepeatedTexts& texts) {
-    if (!sent) return Value::FromVariant(query.value(column));
-    if (PQgetisnull(sent, 0, column)) return {};
-    const QByteArrayView text(PQgetvalue(sent, 0, column), PQgetlength(sent, 0, column));
-    switch (PQftype(sent, column)) {
-        case kTextType:
-        case kVarcharType:
-        case kCharType:
-            return texts.Text(column, text);
-        case kTimestampType:
-            return texts.Text(column, text.first(std::min<qsizetype>(text.size(), kWholeSecondsLength)));
-        case kSmallIntType:
-        case kIntegerType:
-        case kBigIntType:
-            if (qlonglong whole = 0; Parse(text, whole)) return whole;
-            break;
-        case kRealType:
-        case kDoubleType:
-        case kNumericType:
-            if (double number = 0; Parse(text, number)) return number;
-            break;
-        default:
-            break;
-    }
-    return Value::FromVariant(query.value(column));
+    const QString text = error.databaseText().trimmed();
+    FailOnServer(query.driver()->isOpen(), error.nativeErrorCode().toUtf8(),
+                 text.isEmpty() && query.driver()->isOpen() ? error.text() : text);
 }
 
 std::chrono::milliseconds StatementDeadlineLimit() {
@@ -162,10 +90,7 @@ Database::Connection::Connection(Engine engine)
 
 Database::Connection::~Connection() {
     sqlite_.reset();
-    {
-        const StatementDeadline::Watch watch(deadline_.get());  // PostgreSQL forgets each statement
-        statements_.clear();
-    }
+    server_.reset();  // the server forgets the statements with the session
     handle_ = {};
     QSqlDatabase::removeDatabase(name_);
 }
@@ -184,8 +109,9 @@ void Database::Connection::Connect(const DatabaseAddress& address) {
     }
     if (!handle_.open()) Fail(handle_.lastError());
     if (address.engine == Engine::Postgres) {
-        deadline_ = std::make_unique<StatementDeadline>(PQsocket(HandleOf<PGconn>(handle_)),
-                                                        StatementDeadlineLimit());
+        PGconn* const server = HandleOf<PGconn>(handle_);
+        deadline_ = std::make_unique<StatementDeadline>(PQsocket(server), StatementDeadlineLimit());
+        server_ = std::make_unique<ServerStatements>(server, deadline_.get());
     } else {
         sqlite_ = std::make_unique<SqliteStatements>(HandleOf<sqlite3>(handle_));
     }
@@ -196,45 +122,12 @@ void Database::Connection::Connect(const DatabaseAddress& address) {
 void Database::Connection::ForgetStatements() {
     if (sqlite_) sqlite_->Forget();
     const StatementDeadline::Watch watch(deadline_.get());
-    statements_.clear();
-}
-
-QSqlQuery& Database::Connection::Prepared(const QString& sql) {
-    if (const auto found = statements_.find(sql); found != statements_.end()) return found->second;
-    QSqlQuery query(handle_);
-    query.setForwardOnly(true);
-    if (!query.prepare(sql)) Fail(query);
-    if (statements_.size() >= kMostStatements) statements_.clear();
-    return statements_.emplace(sql, std::move(query)).first->second;
+    if (server_) server_->Forget();
 }
 
 int Database::Connection::Run(const QString& sql, const Values& values,
                               const std::function<void(Row)>& visit) {
-    if (sqlite_) return sqlite_->Run(sql, values, visit);
-    StatementDeadline::Watch watch(deadline_.get());  // also over preparing and finishing
-    QSqlQuery& query = Prepared(sql);
-    const auto finish = qScopeGuard([&] { query.finish(); });  // leaves the statement ready for the next run
-    for (int i = 0; i < values.size(); ++i) query.bindValue(i, values[i].Bound());
-    if (!query.exec()) Fail(query);
-    if (!query.isSelect()) return query.numRowsAffected();
-
-    QStringList names;
-    std::optional<RepeatedTexts> texts;
-    while (query.next()) {
-        watch.Answered();
-        if (names.isEmpty()) {
-            const QSqlRecord record = query.record();
-            for (int i = 0; i < record.count(); ++i) names << record.fieldName(i);
-            texts.emplace(names.size());
-        }
-        Values row;
-        row.reserve(names.size());
-        const PGresult* const sent = ServerResult(query);
-        for (int i = 0; i < names.size(); ++i) row << ReadField(query, sent, i, *texts);
-        if (visit) visit(Row::FromLists(names, std::move(row)));
-    }
-    if (query.lastError().isValid()) Fail(query);
-    return 0;
+    return sqlite_ ? sqlite_->Run(sql, values, visit) : server_->Run(sql, values, visit);
 }
 
 void Database::Connection::RunOnce(const QString& sql) {

@@ -1,5 +1,5 @@
-// The part of Database that talks to the engines: connecting through Qt SQL, and the caches of prepared
-// statements.
+// The part of Database that talks to the engines: connecting through Qt SQL, then running statements through
+// each engine's own interface, with its cache of prepared statements.
 #pragma once
 
 #include <QSqlDatabase>
@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "platform/db/database.h"
+#include "platform/db/server_statements.h"
 #include "platform/db/sqlite_statements.h"
 #include "platform/db/statement_deadline.h"
 
@@ -28,13 +29,12 @@ public:
 
 private:
     void Connect(const DatabaseAddress& address);
-    QSqlQuery& Prepared(const QString& sql);
 
     const QString name_;
     QSqlDatabase handle_;
-    std::unordered_map<QString, QSqlQuery> statements_;  // of a server
-    std::unique_ptr<SqliteStatements> sqlite_;           // in place of those for a file
     std::unique_ptr<StatementDeadline> deadline_;  // for a server; SQLite waits for its own busy time-out
+    std::unique_ptr<ServerStatements> server_;
+    std::unique_ptr<SqliteStatements> sqlite_;
 };
 
 }  // namespace mensaro

@@ -1,0 +1,49 @@
+// The statements of one PostgreSQL connection, run through the client library itself. Qt's driver would run
+// a prepared statement by the SQL command EXECUTE, for which the server plans no parallel work: a year's
+// report then waited twice as long for its first row. It would also make a QVariant of every value.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <unordered_map>
+
+#include "platform/db/row.h"
+#include "platform/db/statement_deadline.h"
+
+struct pg_conn;
+struct pg_result;
+
+namespace mensaro {
+
+class ServerStatements {
+public:
+    ServerStatements(pg_conn* connection, StatementDeadline* deadline)
+        : connection_(connection), deadline_(deadline) {}
+    ServerStatements(const ServerStatements&) = delete;
+    ServerStatements& operator=(const ServerStatements&) = delete;
+
+    // Passes each row of the result to `visit`, and returns the number of rows changed.
+    int Run(const QString& sql, const Values& values, const std::function<void(Row)>& visit);
+    // The server forgets them too, unless the transaction has failed: then it keeps them unused.
+    void Forget();
+
+private:
+    // The name of the statement on the server.
+    const QByteArray& Prepared(const QString& sql);
+    // For a result that failed, or none when the connection failed first.
+    [[noreturn]] void Fail(const pg_result* result) const;
+
+    pg_conn* const connection_;
+    StatementDeadline* const deadline_;
+    std::unordered_map<QString, QByteArray> statements_;
+    int named_ = 0;  // never reused, so that a statement that the server kept cannot clash with a new one
+};
+
+// Throws for a statement that the server refused or could not finish: `code` is its SQLSTATE, empty when it
+// sent none. A server that shuts down ends its sessions, and one that stalled inside a transaction ends
+// that one: the connection is then as lost as when it closes.
+[[noreturn]] void FailOnServer(bool connected, QByteArrayView code, const QString& text);
+
+}  // namespace mensaro
