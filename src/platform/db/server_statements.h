@@ -1,6 +1,6 @@
-// The statements of one PostgreSQL connection, run through the client library itself. Qt's driver would run
-// a prepared statement by the SQL command EXECUTE, for which the server plans no parallel work: a year's
-// report then waited twice as long for its first row. It would also make a QVariant of every value.
+// The statements of one PostgreSQL connection, run through the client library itself. Qt's driver runs a
+// prepared statement by the SQL command EXECUTE, with which a year's report waited twice as long for its
+// first row, and makes a QVariant of every value before the one that the caller keeps.
 #pragma once
 
 #include <QByteArray>
