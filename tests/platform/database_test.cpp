@@ -39,6 +39,10 @@ TEST_P(Databases, ValuesComeBackAsTheyWentIn) {
                            .arg(sql.DayOf("kssj"), sql.MonthOf("kssj"), sql.HourOf("kssj")))
                   ->AllValues(),
               Values({"2026-03-18", "2026-03", 12}));
+    // A mark inside quotes is no parameter, and a truth is a number on both engines.
+    EXPECT_EQ(
+        db.First("select '?''?' as marks, ? as given, 1 = 1 as yes, 1.5 * ? as half", {"a?", 3})->AllValues(),
+        Values({"?'?", "a?", 1, 4.5}));
 }
 
 TEST_P(Databases, EachRowOfAResultHasItsOwnTime) {
