@@ -226,20 +226,16 @@ TEST_P(NumberFields, AHandoverLeavesNoReserveBelowNothing) {
     reopen();
     Outcomes handed = MoneyOutcomes();
     for (const int too_much : {5, 8}) handed[too_much].stored = kRefused;
-    Feed(
-        "jbjine", handed, "确定", kNumberRefusal,
-        [&](const Outcome& outcome) {
-            EXPECT_THAT(Last("jjb"), HasFields(Row{{"jbjine", *outcome.stored},
-                                                   {"yljine", RoundTo(200 - *outcome.stored)}}));
-        },
-        reopen);
-    Feed(
-        "yljine", handed, "确定", kNumberRefusal,
-        [&](const Outcome& outcome) {
-            EXPECT_THAT(Last("jjb"), HasFields(Row{{"yljine", *outcome.stored},
-                                                   {"jbjine", RoundTo(200 - *outcome.stored)}}));
-        },
-        reopen);
+    // What is handed over and what is kept share the drawer's 200 yuan, whichever is typed.
+    for (const auto& [typed, rest] : {std::pair{"jbjine", "yljine"}, std::pair{"yljine", "jbjine"}}) {
+        Feed(
+            typed, handed, "确定", kNumberRefusal,
+            [&](const Outcome& outcome) {
+                EXPECT_THAT(Last("jjb"),
+                            HasFields(Row{{typed, *outcome.stored}, {rest, RoundTo(200 - *outcome.stored)}}));
+            },
+            reopen);
+    }
     TypeAfresh("jbjine", "1,000");
     Screenshot();
 }

@@ -22,6 +22,17 @@ const TypedFigures kSigned = Typing(SignedMoneyOutcomes());
 
 class TypedMemberNumbers : public WithMembers<ShopWindowTest> {
 protected:
+    // Types the figure into `field` of the open window and clicks 确定. The answer is whether the window took
+    // it: a mistype must be refused and write nothing to `table`.
+    bool Confirmed(const QString& field, const Typed& typed, const QString& table,
+                   const QString& refusal = kNumberRefusal) {
+        const int rows = Count(table);
+        TypeAndClick(*this, field, typed, "确定");
+        if (typed.number) return true;
+        ExpectMessage(refusal);
+        EXPECT_EQ(Count(table), rows);
+        return false;
+    }
 };
 ON_BOTH_ENGINES(TypedMemberNumbers);
 
@@ -29,7 +40,6 @@ TEST_P(TypedMemberNumbers, ATopUpCreditsOnlyMoneyThatFits) {
     for (const bool by_hand : {false, true}) {
         for (const Typed& typed : kMoney) {
             SCOPED_TRACE(QString("%1 %2").arg(typed.typed).arg(by_hand).toStdString());
-            const int top_ups = Count("hychongmoney");
             db.Update("hy", zhang, {{"ye", 100}});
             Open<Thychongmoney_frm>(dm, Member(zhang));
             if (by_hand) {
@@ -37,12 +47,7 @@ TEST_P(TypedMemberNumbers, ATopUpCreditsOnlyMoneyThatFits) {
                 SetChecked("by_hand", true);
             }
             const QString field = by_hand ? "czmoney" : "sfmoney";
-            TypeAfresh(field, typed.typed);
-            EXPECT_EQ(Text(field), typed.shown);
-            Click("确定");
-            if (!typed.number) {
-                ExpectMessage("请填写充值金额");
-                EXPECT_EQ(Count("hychongmoney"), top_ups);
+            if (!Confirmed(field, typed, "hychongmoney", "请填写充值金额")) {
                 EXPECT_EQ(Member(zhang).Number("ye"), 100);
                 continue;
             }
@@ -58,15 +63,9 @@ TEST_P(TypedMemberNumbers, ATopUpCreditsOnlyMoneyThatFits) {
 TEST_P(TypedMemberNumbers, ACouponChangeKeepsItsSignButMustBeANumber) {
     for (const Typed& typed : kSigned) {
         SCOPED_TRACE(typed.typed);
-        const int changes = Count("hychongmoney");
         db.Update("hy", zhang, {{"DianZiQuan", 20}});
         Open<TXiuGaiDaiJinQuan_frm>(dm, Member(zhang));
-        TypeAndClick(*this, "czmoney", typed, "确定");
-        if (!typed.number) {
-            ExpectMessage(kNumberRefusal);
-            EXPECT_EQ(Count("hychongmoney"), changes);
-            continue;
-        }
+        if (!Confirmed("czmoney", typed, "hychongmoney")) continue;
         ExpectMessage("修改成功");
         EXPECT_EQ(Member(zhang).Number("DianZiQuan"), RoundTo(20 + *typed.number));
         EXPECT_EQ(Last("hychongmoney").Number("czmoney"), *typed.number);
@@ -84,14 +83,7 @@ TEST_P(TypedMemberNumbers, ANewMembersOpeningFiguresAreMoneyThatFits) {
             Open<Thy_add_frm>(dm, 0);
             Type("cardno", QString::number(++card));
             Type("mingcheng", "王五");
-            TypeAfresh(field, typed.typed);
-            EXPECT_EQ(Text(field), typed.shown);
-            Click("确定");
-            if (!typed.number) {
-                ExpectMessage(kNumberRefusal);
-                EXPECT_EQ(Count("hy"), members);
-                continue;
-            }
+            if (!Confirmed(field, typed, "hy")) continue;
             EXPECT_EQ(Count("hy"), members + 1);
             EXPECT_EQ(Last("hy").Number(field), *typed.number);
         }
@@ -108,14 +100,7 @@ TEST_P(TypedMemberNumbers, ABatchOfNewMembersOpensWithFiguresThatFit) {
             Open<Thy_addbatch_frm>(dm);
             Type("start", QString::number(card + 1));
             Type("end", QString::number(card + 2));
-            TypeAfresh(field, typed.typed);
-            EXPECT_EQ(Text(field), typed.shown);
-            Click("确定");
-            if (!typed.number) {
-                ExpectMessage(kNumberRefusal);
-                EXPECT_EQ(Count("hy"), members);
-                continue;
-            }
+            if (!Confirmed(field, typed, "hy")) continue;
             card += 2;
             ASSERT_EQ(Count("hy"), members + 2);
             const Rows all = All("hy");
@@ -227,12 +212,7 @@ TEST_P(TypedMemberNumbers, CommissionsAreMoneyOrAPercentageThatFits) {
             SCOPED_TRACE(QString("%1 %2").arg(field, typed.typed).toStdString());
             const double before = CommissionSettings::Load(db).*setting;
             Open<Tywy_tc_frm>(dm);
-            TypeAfresh(field, typed.typed);
-            EXPECT_EQ(Text(field), typed.shown);
-            Click("确定");
-            if (!typed.number) {
-                ExpectMessage(kNumberRefusal);
-                Click("取消");
+            if (!TypeAndConfirm(*this, field, typed, "确定", kNumberRefusal)) {
                 EXPECT_EQ(CommissionSettings::Load(db).*setting, before);
                 continue;
             }

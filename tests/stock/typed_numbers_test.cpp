@@ -47,9 +47,18 @@ protected:
         Click(button);
         ExpectMessage(message);
     }
-    // Picks a line of beer in the open purchase window, types into the picker, and saves the document.
-    void Purchase(const QString& price, const QString& quantity, const Typed& typed, const QString& field) {
+    // The purchase window, with its supplier and buyer chosen.
+    void OpenPurchase() {
+        Open<Tjh_frm>(dm);
+        Click("choose_partner");
+        DoubleClickItem("grid", "顺发商行");
+        Choose("yg_id", "王芳");
+    }
+    // Picks a line of beer in the open purchase window, types into the picker, and saves the document. The
+    // answer is whether a line was written: a mistype must be refused and write none.
+    bool Purchase(const QString& price, const QString& quantity, const Typed& typed, const QString& field) {
         SCOPED_TRACE(typed.typed);
+        const int lines = Count("jhc");
         Click("增加商品");
         ClickItem("offered", "青岛啤酒");
         Type("danjia", price);
@@ -60,27 +69,21 @@ protected:
             Refused("采购(F3)", field == "shuliang" ? "请填写正确的数量" : kNumberRefusal);
             EXPECT_TRUE(Grid("chosen").IsEmpty());
             Click("取消");
-            return;
+            EXPECT_EQ(Count("jhc"), lines);
+            return false;
         }
         Press(Qt::Key_F3);
         Click("保存");
         Click("确定");
+        return true;
     }
 };
 ON_BOTH_ENGINES(TypedStockNumbers);
 
 TEST_P(TypedStockNumbers, APurchaseLineTakesOnlyAQuantityAbove0AndItsAmountIsWhatIsStored) {
-    Open<Tjh_frm>(dm);
-    Click("choose_partner");
-    DoubleClickItem("grid", "顺发商行");
-    Choose("yg_id", "王芳");
+    OpenPurchase();
     for (const Typed& typed : kPositiveQuantities) {
-        const int before = Count("jhc");
-        Purchase("1", "1", typed, "shuliang");
-        if (!typed.number) {
-            EXPECT_EQ(Count("jhc"), before);
-            continue;
-        }
+        if (!Purchase("1", "1", typed, "shuliang")) continue;
         // At 1 yuan a bottle the amount is the quantity; the line, its header and the new lot agree.
         const double quantity = *typed.number;
         EXPECT_THAT(Last("jhc"), HasFields(Row{{"danjia", 1}, {"shuliang", quantity}, {"jine", quantity}}));
@@ -91,17 +94,9 @@ TEST_P(TypedStockNumbers, APurchaseLineTakesOnlyAQuantityAbove0AndItsAmountIsWha
 }
 
 TEST_P(TypedStockNumbers, APurchasePriceMayBeNegativeButMustBeANumber) {
-    Open<Tjh_frm>(dm);
-    Click("choose_partner");
-    DoubleClickItem("grid", "顺发商行");
-    Choose("yg_id", "王芳");
+    OpenPurchase();
     for (const Typed& typed : kSignedPrices) {
-        const int before = Count("jhc");
-        Purchase("0", "1", typed, "danjia");
-        if (!typed.number) {
-            EXPECT_EQ(Count("jhc"), before);
-            continue;
-        }
+        if (!Purchase("0", "1", typed, "danjia")) continue;
         const double price = *typed.number;
         EXPECT_THAT(Last("jhc"), HasFields(Row{{"danjia", price}, {"shuliang", 1}, {"jine", price}}));
         EXPECT_THAT(Last("jh"), HasFields(Row{{"zjine", price}, {"yfjine", price}, {"qkjine", 0}}));
@@ -157,12 +152,7 @@ TEST_P(TypedStockNumbers, PricesCostsLimitsAndBalancesAreSavedOnlyWhenTheyFit) {
             SCOPED_TRACE(QString("%1 %2 %3").arg(table, field, typed.typed).toStdString());
             const int before = Count(table);
             open();
-            TypeAfresh(field, typed.typed);
-            EXPECT_EQ(Text(field), typed.shown);
-            Click("确定");
-            if (!typed.number) {
-                ExpectMessage(kNumberRefusal);
-                Click("取消");
+            if (!TypeAndConfirm(*this, field, typed, "确定", kNumberRefusal)) {
                 EXPECT_EQ(Count(table), before);
                 continue;
             }
@@ -190,10 +180,7 @@ TEST_P(TypedStockNumbers, ABalanceOfMoreDecimalsIsShownRoundedAndKeptUntilRetype
 
 // What is paid on a purchase of 1 yuan may be below 0, and the debt follows.
 TEST_P(TypedStockNumbers, WhatIsPaidOnAPurchaseMustBeANumber) {
-    Open<Tjh_frm>(dm);
-    Click("choose_partner");
-    DoubleClickItem("grid", "顺发商行");
-    Choose("yg_id", "王芳");
+    OpenPurchase();
     for (const Typed& typed : kSignedPrices) {
         SCOPED_TRACE(typed.typed);
         const int before = Count("jh");

@@ -385,15 +385,34 @@ private:
     QProcess script_;
 };
 
+// A till that trades against a server of its own.
+struct ServerShop {
+    ServerShop() {
+        Trader::FurnishShop(till.dm);
+        trader.emplace(till.dm, now, RunSeed());
+    }
+
+    // Connected again, the till finds every deal that it was told was written, and the books hold.
+    void ExpectNothingLost(int reported) {
+        db.Open(server.address);
+        EXPECT_GE(RowsWritten(db), reported);
+        ASSERT_THAT(CheckBooks(db), IsEmpty());
+    }
+
+    OwnServer server;
+    QDateTime now = ParseDateTime(u"2026-03-18 12:30:00");
+    Till till{server.address, now};
+    Database& db = till.dm.db;
+    std::optional<Trader> trader;  // once the shop is furnished
+};
+
 TEST(NothingIsLost, WhenTheServerStopsInMidService) {
     constexpr int kLongestWaitMs = 10'000;
     constexpr int kMostStatements = 1000;
-    OwnServer server;
-    QDateTime now = ParseDateTime(u"2026-03-18 12:30:00");
-    Till till(server.address, now);
-    Database& db = till.dm.db;
-    Trader::FurnishShop(till.dm);
-    Trader trader(till.dm, now, RunSeed());
+    ServerShop shop;
+    OwnServer& server = shop.server;
+    Database& db = shop.db;
+    Trader& trader = *shop.trader;
 
     // The statement that finds the server gone, and the way in which it went.
     const std::pair<QString, QByteArray> stops[] = {
@@ -410,9 +429,7 @@ TEST(NothingIsLost, WhenTheServerStopsInMidService) {
 
         db.Observe({});
         server.Tell("start");
-        db.Open(server.address);
-        EXPECT_GE(RowsWritten(db), reported);
-        ASSERT_THAT(CheckBooks(db), IsEmpty());
+        shop.ExpectNothingLost(reported);
     }
 }
 
@@ -426,12 +443,10 @@ TEST(NothingIsLost, WhenTheServerFreezesInMidService) {
     constexpr int kDealsWhilePostmasterFreezes = 20;
     qputenv("MENSARO_STATEMENT_DEADLINE_MS", QByteArray::number(kDeadlineMs));
     const auto restore = qScopeGuard([] { qunsetenv("MENSARO_STATEMENT_DEADLINE_MS"); });
-    OwnServer server;
-    QDateTime now = ParseDateTime(u"2026-03-18 12:30:00");
-    Till till(server.address, now);
-    Database& db = till.dm.db;
-    Trader::FurnishShop(till.dm);
-    Trader trader(till.dm, now, RunSeed());
+    ServerShop shop;
+    OwnServer& server = shop.server;
+    Database& db = shop.db;
+    Trader& trader = *shop.trader;
 
     // The statement that waits for the frozen backend, and whether the postmaster freezes with it.
     const std::pair<QString, bool> freezes[] = {
@@ -463,9 +478,7 @@ TEST(NothingIsLost, WhenTheServerFreezesInMidService) {
             server.Tell("thaw");
         }
         server.Tell("thaw " + backend);
-        db.Open(server.address);
-        EXPECT_GE(RowsWritten(db), reported);
-        ASSERT_THAT(CheckBooks(db), IsEmpty());
+        shop.ExpectNothingLost(reported);
     }
 
     // A frozen postmaster alone leaves the till's connection as it was, and makes a new one give up, also

@@ -52,6 +52,13 @@ protected:
         auto& cells = Find<CellGrid>("Mgrid1");
         ClickAt(cells.viewport(), cells.CellRect(cell).center());
     }
+    // Seats table 1 and clicks it in the main window's map; the answer is its bill.
+    int SeatAtTheMap() {
+        const int bill = Seat(table1);
+        Open<TMain_frm>(dm);
+        ClickTable();
+        return bill;
+    }
     // Another till, with this one's print settings.
     Till& SecondTill() {
         Till& other = AddTill();
@@ -178,9 +185,7 @@ TEST_P(KitchenFaults, EveryDishReachesEachOfItsPrintersExactlyOnce) {
 TEST_P(KitchenFaults, AnotherTillsLiveVisitWaitsInTheHoldList) {
     Till& other = SecondTill();
     KitchenQueue its_queue(other.dm);
-    const int bill = Seat(table1);
-    Open<TMain_frm>(dm);
-    ClickTable();
+    const int bill = SeatAtTheMap();
     printers.broken = {"凉菜"};
     Visit(bill, "gbjd\nphg\n");
     OrderDish(other.dm, its_queue, {.xs_id = bill, .sp_id = fish, .shuliang = 1, .ck_id = warehouse});
@@ -204,9 +209,7 @@ TEST_P(KitchenFaults, AnotherTillsLiveVisitWaitsInTheHoldList) {
 }
 
 TEST_P(KitchenFaults, APrintedTicketThatCouldNotBeWrittenDownIsNotSentAgain) {
-    const int bill = Seat(table1);
-    Open<TMain_frm>(dm);
-    ClickTable();
+    const int bill = SeatAtTheMap();
     till.FailAt("delete from xsc_dy", 1);  // the pass-on ticket prints, and is not taken off
     Press(Qt::Key_F2);
     TypeText("phg\n");
@@ -250,9 +253,7 @@ TEST_P(KitchenFaults, AReturnedLineIsNotReprintedAndTheCashierIsToldWhy) {
 TEST_P(KitchenFaults, AWholeBillReprintLeavesAnotherTillsVisitToIt) {
     Till& other = SecondTill();
     KitchenQueue its_queue(other.dm);
-    const int bill = Seat(table1);
-    Open<TMain_frm>(dm);
-    ClickTable();
+    const int bill = SeatAtTheMap();
     Visit(bill, "phg\n");
     const int fish_line =
         OrderDish(other.dm, its_queue, {.xs_id = bill, .sp_id = fish, .shuliang = 1, .ck_id = warehouse})
