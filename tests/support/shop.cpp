@@ -65,8 +65,14 @@ void TestPrinters::Job::Screenshot() const {
     RunTool("pdftoppm", {"-png", "-singlefile", "-r", "110", file, ScreenshotPath(name)});
 }
 
+PrinterNames TestPrinters::Names() const {
+    if (print_server_) return print_server_->Names();
+    return {{"前台", "热菜", "凉菜", kPdfPrinter}};
+}
+
 void TestPrinters::Print(const Printout& printout, const QString& printer) {
     if (broken.contains(printer)) throw Error("找不到打印机：" + printer);
+    if (print_server_ && printer != kPdfPrinter) return print_server_->Print(printout, printer);
     jobs << Job{printer, printout.name, printout.copies, PrintToPdf(printout), printout.html};
 }
 

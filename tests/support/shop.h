@@ -47,11 +47,19 @@ public:
 
     using SystemPrinters::SystemPrinters;
 
-    QStringList Names() const override { return {"前台", "热菜", "凉菜", kPdfPrinter}; }
+    PrinterNames Names() const override;
     void Print(const Printout& printout, const QString& printer) override;
+
+    // From now on jobs go to that print server, and are not kept in `jobs`.
+    void SendTo(PrintServer server) {
+        print_server_ = std::make_unique<SystemPrinters>(QString(), std::move(server));
+    }
 
     QList<Job> jobs;
     QStringList broken;  // printers that fail
+
+private:
+    std::unique_ptr<SystemPrinters> print_server_;
 };
 
 struct TestSpeaker : Speaker {

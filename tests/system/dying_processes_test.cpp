@@ -162,7 +162,7 @@ class HangingPrinters : public Printers {
 public:
     explicit HangingPrinters(int hang_at) : hang_at_(hang_at) {}
 
-    QStringList Names() const override { return {}; }
+    PrinterNames Names() const override { return {}; }
     void Print(const Printout& printout, const QString& printer) override {
         if (++printed_ == hang_at_) {
             std::cout << "hanging" << std::endl;

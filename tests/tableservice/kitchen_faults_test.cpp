@@ -283,5 +283,24 @@ TEST_P(KitchenFaults, AWholeBillReprintLeavesAnotherTillsVisitToIt) {
     EXPECT_EQ(Count("xsc", "isprint <> 0") + Count("xsc_dy"), 0);
 }
 
+TEST_P(KitchenFaults, APackageThatWaitsForOneOfItsPartsNamesIt) {
+    const int bill = SeatAtTheMap();
+    printers.broken = {"凉菜"};
+    Visit(bill, "swtc\n");
+    printers.broken.clear();
+    ClickItem("lines", "商务套餐");
+    OpenPopup("lines");
+    ChooseMenu("打印未打印菜品");
+    EXPECT_EQ(Cells("sp_mingcheng", "to_print"), QStringList{"凉拌木耳（商务套餐）"});
+    EXPECT_EQ(Cells("dyj", "to_print"), QStringList{"凉菜"});
+    Screenshot();
+    Click("确定");
+    Printed printed;
+    Tally(printers, {"凉拌木耳", "小炒肉"}, printed);
+    EXPECT_EQ(printed["凉拌木耳"], (QMap<QString, int>{{"凉菜", 1}}));
+    EXPECT_EQ(printed["小炒肉"], (QMap<QString, int>{{"热菜", 1}, {"蒸箱", 1}}));
+    EXPECT_EQ(Count("xsc_dy"), 0);
+}
+
 }  // namespace
 }  // namespace mensaro

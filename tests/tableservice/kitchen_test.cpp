@@ -19,7 +19,7 @@ public:
                   Fault fault = Fails)
         : working_(std::move(working)), picked_(std::move(picked)), fault_(fault) {}
 
-    QStringList Names() const override { return working_->Names(); }
+    PrinterNames Names() const override { return working_->Names(); }
     void Print(const Printout& printout, const QString& printer) override {
         if (!picked_(printout.html)) return working_->Print(printout, printer);
         if (fault_ == Dies) throw TillDied();

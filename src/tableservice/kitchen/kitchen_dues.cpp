@@ -195,30 +195,49 @@ QString PrinterOf(Tdm& dm, const Due& due) {
     }
 }
 
-QHash<int, QString> PrintersOwed(Tdm& dm, const QList<std::pair<int, int>>& lines_seen) {
+namespace {
+
+// What each line still owes, as the cashier saw its state.
+Dues Owed(Tdm& dm, const QList<std::pair<int, int>>& lines_seen) {
     QList<int> everything;
     QList<int> listed;
     for (const auto& [id, state] : lines_seen)
         (state == kitchen_due::kEverything ? everything : listed) << id;
-    const Txtsz1& settings = dm.Settings1;
+    return TicketsOf(dm, everything) + DuesOf(dm, listed);
+}
+
+}  // namespace
+
+QHash<int, QString> PrintersOwed(Tdm& dm, const QList<std::pair<int, int>>& lines_seen) {
     QHash<int, QStringList> names;
-    for (const Due& due : TicketsOf(dm, everything) + DuesOf(dm, listed)) {
-        QString name;
-        if (due.kind == WholeOrder) name = settings.QuanBuDaYinJi.isEmpty() ? "总单" : settings.QuanBuDaYinJi;
-        if (due.kind == PassOn) name = settings.ChuanCaiDaYinJi.isEmpty() ? "传菜" : settings.ChuanCaiDaYinJi;
-        if (due.kind == Kitchen || due.kind == SecondKitchen) {
-            name = dm.db
-                       .Scalar(QString("select ") + (due.kind == Kitchen ? "dyj" : "dyj2") +
-                                   " from spfl where id = ?",
-                               {due.spfl_id})
-                       .Text();
-        }
+    for (const Due& due : Owed(dm, lines_seen)) {
+        const bool kitchen_ticket =
+            due.kind == WholeOrder || due.kind == PassOn || due.kind == Kitchen || due.kind == SecondKitchen;
+        const QString name = kitchen_ticket ? PrinterOf(dm, due) : QString();
         if (!names[due.xsc_id].contains(name)) names[due.xsc_id] << name;
     }
     QHash<int, QString> joined;
     for (auto name = names.cbegin(); name != names.cend(); ++name)
         joined[name.key()] = name.value().join(" ");
     return joined;
+}
+
+QHash<int, QStringList> PartsOwed(Tdm& dm, const QList<std::pair<int, int>>& lines_seen) {
+    QHash<int, QList<int>> parts;
+    QSet<int> whole_lines;
+    for (const Due& due : Owed(dm, lines_seen)) {
+        if (due.mx_id == 0) {
+            whole_lines << due.xsc_id;
+        } else if (!parts[due.xsc_id].contains(due.mx_id)) {
+            parts[due.xsc_id] << due.mx_id;
+        }
+    }
+    QHash<int, QStringList> names;
+    for (auto line = parts.cbegin(); line != parts.cend(); ++line) {
+        if (whole_lines.contains(line.key())) continue;
+        for (const int part : line.value()) names[line.key()] << dm.db.Get("sp", part).Text("mingcheng");
+    }
+    return names;
 }
 
 QList<int> LineIds(const Dues& dues) {

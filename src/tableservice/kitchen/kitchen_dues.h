@@ -90,6 +90,8 @@ void ForgetDues(Tdm& dm, const QList<int>& line_ids, ReturnSlips slips = ReturnS
 QString PrinterOf(Tdm& dm, const Due& due);
 // For each line, the printers that still wait for it, as the cashier knows them.
 QHash<int, QString> PrintersOwed(Tdm& dm, const QList<std::pair<int, int>>& lines_seen);
+// For each package line that owes tickets only for some of its parts, the names of those parts.
+QHash<int, QStringList> PartsOwed(Tdm& dm, const QList<std::pair<int, int>>& lines_seen);
 
 // The dues of these lines as stored.
 Dues DuesOf(Tdm& dm, const QList<int>& line_ids);

@@ -1,8 +1,9 @@
 #include "platform/report/ui/pages.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 
 #include "platform/error.h"
 #include "platform/files/files.h"
@@ -76,35 +77,71 @@ Pages::Pages(const Printout& printout) : paper_(printout.paper), metrics_(1, 1, 
     }
 }
 
-void Pages::SetUp(QPrinter& printer) const {
+QPageSize Pages::PageSize() const {
+    if (!IsRoll(paper_)) return QPageSize(QPageSize::A4);
     const Geometry geometry = GeometryOf(paper_);
-    QPageSize size(QPageSize::A4);
-    if (IsRoll(paper_)) {
-        const double length = text_size_.height() / kPixelsPerMm + 2 * geometry.end_margin;
-        // Drivers turn a page that is wider than it is long.
-        size = QPageSize(QSizeF(geometry.size.width(), std::max(length, geometry.size.width() + 1)),
-                         QPageSize::Millimeter, {}, QPageSize::ExactMatch);
-    }
-    printer.setFullPage(true);
-    printer.setPageSize(size);
-    printer.setPageOrientation(paper_ == Paper::A4Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    const double length = text_size_.height() / kPixelsPerMm + 2 * geometry.end_margin;
+    // Drivers turn a page that is wider than it is long.
+    return QPageSize(QSizeF(geometry.size.width(), std::max(length, geometry.size.width() + 1)),
+                     QPageSize::Millimeter, {}, QPageSize::ExactMatch);
 }
 
-void Pages::Print(QPrinter& printer, int copies) {
-    const auto check = [&](bool ok) {
-        if (!ok)
-            throw Error("打印失败：" + (printer.printerName() + " " + printer.outputFileName()).trimmed());
+void Pages::SetUp(QPagedPaintDevice& device) const {
+    device.setPageLayout(
+        QPageLayout(PageSize(), paper_ == Paper::A4Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                    QMarginsF()));
+}
+
+QString Pages::Media() const {
+    if (!IsRoll(paper_)) return "A4";
+    const QSizeF size = PageSize().size(QPageSize::Millimeter);
+    return QString("Custom.%1x%2mm").arg(size.width()).arg(std::ceil(size.height() * 10) / 10);
+}
+
+void Pages::Print(QPagedPaintDevice& device, int copies) {
+    const auto check = [](bool ok) {
+        if (!ok) throw Error("打印失败");
     };
+    SetUp(device);
     QPainter painter;
-    check(painter.begin(&printer));
+    check(painter.begin(&device));
     const Geometry geometry = GeometryOf(paper_);
-    painter.scale(printer.logicalDpiX() / kPixelsPerInch, printer.logicalDpiY() / kPixelsPerInch);
+    painter.scale(device.logicalDpiX() / kPixelsPerInch, device.logicalDpiY() / kPixelsPerInch);
     painter.translate(QPointF(geometry.side_margin, geometry.end_margin) * kPixelsPerMm);
     for (int sheet = 0; sheet < copies * Count(); ++sheet) {
-        if (sheet > 0) check(printer.newPage());
+        if (sheet > 0) check(device.newPage());
         PaintPage(painter, sheet % Count());
     }
-    check(painter.end() && printer.printerState() != QPrinter::Error);
+    check(painter.end());
+}
+
+QByteArray Pages::Pdf(const QString& title, int copies) {
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setTitle(title);
+        writer.setCreator("mensaro");
+        Print(writer, copies);
+    }
+    return pdf.data();
+}
+
+QImage Pages::Picture(int page, double scale) {
+    const QPageLayout layout(PageSize(),
+                             paper_ == Paper::A4Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                             QMarginsF());
+    const QSizeF size = layout.fullRect(QPageLayout::Millimeter).size() * kPixelsPerMm * scale;
+    QImage picture(size.toSize(), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(scale, scale);
+    const Geometry geometry = GeometryOf(paper_);
+    painter.translate(QPointF(geometry.side_margin, geometry.end_margin) * kPixelsPerMm);
+    PaintPage(painter, page);
+    return picture;
 }
 
 void Pages::PaintPage(QPainter& painter, int page) {

@@ -7,7 +7,7 @@
 
 #include "platform/report/report.h"
 
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace mensaro {
 
@@ -16,10 +16,16 @@ public:
     explicit Pages(const Printout& printout);
 
     int Count() const { return document_.pageCount(); }
-    // Sets the printer's paper, which for a roll is as long as the content.
-    void SetUp(QPrinter& printer) const;
-    // Prints all pages, `copies` times over. Throws when the printer fails.
-    void Print(QPrinter& printer, int copies = 1);
+    // Sets the device's paper, which for a roll is as long as the content.
+    void SetUp(QPagedPaintDevice& device) const;
+    // Paints all pages, `copies` times over. Throws when the device fails.
+    void Print(QPagedPaintDevice& device, int copies = 1);
+    // The whole printout as a PDF document, on its paper.
+    QByteArray Pdf(const QString& title, int copies);
+    // The paper as the print server names it: "A4", or "Custom.58x143.5mm" for a roll.
+    QString Media() const;
+    // One page as it prints, `scale` times its size at 96 pixels to the inch.
+    QImage Picture(int page, double scale);
 
     // Gives a document the fonts and styles that templates rely on.
     static void ApplyStyle(QTextDocument& document, Paper paper);
@@ -28,6 +34,7 @@ public:
 
 private:
     void PaintPage(QPainter& painter, int page);
+    QPageSize PageSize() const;
 
     const Paper paper_;
     QImage metrics_;  // fixes the resolution of the layout, whatever the screen's

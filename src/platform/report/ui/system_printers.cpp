@@ -1,45 +1,70 @@
 #include "platform/report/ui/system_printers.h"
 
 #include <QDir>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPdfWriter>
+#include <QTimer>
 
-#include "platform/error.h"
 #include "platform/files/files.h"
 #include "platform/report/ui/pages.h"
 #include "platform/text/strings.h"
 
 namespace mensaro {
-namespace {
 
-void Send(const Printout& printout, QPrinter& printer) {
-    Pages pages(printout);
-    printer.setDocName(printout.name);
-    pages.SetUp(printer);
-    pages.Print(printer, printout.copies);
+struct SystemPrinters::Silence {
+    std::optional<std::chrono::steady_clock::time_point> heard;
+};
+
+SystemPrinters::SystemPrinters(QString pdf_folder, PrintServer server)
+    : server_(std::move(server)), silence_(std::make_shared<Silence>()), pdf_folder_(std::move(pdf_folder)) {}
+
+template <class Talk>
+auto SystemPrinters::Ask(const QString& subject, Talk talk) const {
+    if (silence_->heard && std::chrono::steady_clock::now() - *silence_->heard < server_.Deadline()) {
+        throw PrintServerSilent(subject);
+    }
+    silence_->heard.reset();
+    try {
+        return talk();
+    } catch (const PrintServerSilent&) {
+        silence_->heard = std::chrono::steady_clock::now();
+        QTimer::singleShot(0, [silence = silence_] { silence->heard.reset(); });
+        throw;
+    }
 }
 
-}  // namespace
-
-QStringList SystemPrinters::Names() const {
-    QStringList names = QPrinterInfo::availablePrinterNames() << kPdfPrinter;
-    // The preview offers the first, and that should not be the kitchen's just because of its name.
-    if (const QString usual = QPrinterInfo::defaultPrinterName(); !usual.isEmpty()) names.prepend(usual);
-    names.removeDuplicates();
-    return names;
+PrinterNames SystemPrinters::Names() const {
+    PrinterNames listed;
+    try {
+        const PrintServer::Queues queues = Ask({}, [this] { return server_.List(); });
+        listed.names = queues.names;
+        // The preview offers the first, and that should not be the kitchen's just because of its name.
+        if (!queues.usual.isEmpty()) listed.names.prepend(queues.usual);
+    } catch (const PrintServerSilent&) {
+        listed.problem = PrintServerSilent({}).Text();
+        listed.silent = true;
+    } catch (const Error& error) {
+        listed.problem = error.Text();
+    }
+    listed.names << kPdfPrinter;
+    listed.names.removeDuplicates();
+    return listed;
 }
 
 void SystemPrinters::Print(const Printout& printout, const QString& printer) {
-    const QString name = printer.isEmpty() ? Names().first() : printer;
+    QString name = printer;
+    if (name.isEmpty()) {
+        // Without a print server, the default printer is "PDF"; a silent one keeps the job from printing.
+        const PrinterNames listed = Names();
+        if (listed.silent) throw PrintServerSilent("默认打印机");
+        name = listed.names.first();
+    }
     if (name == kPdfPrinter) {
         PrintToPdf(printout);
         return;
     }
-    const QPrinterInfo info = QPrinterInfo::printerInfo(name);
-    if (info.isNull()) throw Error("找不到打印机：" + name);
-    if (info.state() == QPrinter::Error) throw Error("打印机已停止或出现故障：" + name);
-    QPrinter device(info, QPrinter::HighResolution);
-    Send(printout, device);
+    Pages pages(printout);
+    const QByteArray pdf = pages.Pdf(printout.name, printout.copies);
+    Ask(name, [&] { return server_.Submit(name, printout.name, pdf, pages.Media()); });
 }
 
 QString SystemPrinters::PrintToPdf(const Printout& printout) {
@@ -50,10 +75,17 @@ QString SystemPrinters::PrintToPdf(const Printout& printout) {
             last_number_ = std::max(last_number_, file.section('-', 0, 0).toInt());
         }
     }
-    QPrinter device(QPrinter::HighResolution);
-    device.setOutputFileName(folder.filePath(ZeroPad(++last_number_, 5) + "-" + printout.name + ".pdf"));
-    Send(printout, device);
-    return device.outputFileName();
+    const QString path = folder.filePath(ZeroPad(++last_number_, 5) + "-" + printout.name + ".pdf");
+    Pages pages(printout);
+    QPdfWriter device(path);
+    device.setTitle(printout.name);
+    device.setCreator("mensaro");
+    try {
+        pages.Print(device, printout.copies);
+    } catch (const Error&) {
+        throw Error("打印失败：" + path);
+    }
+    return path;
 }
 
 }  // namespace mensaro

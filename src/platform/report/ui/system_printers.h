@@ -1,15 +1,18 @@
-// The operating system's printers, and the one named "PDF".
+// The print server's printers, and the one named "PDF".
 #pragma once
 
+#include <memory>
+
+#include "platform/devices/print_server.h"
 #include "platform/devices/printers.h"
 
 namespace mensaro {
 
 class SystemPrinters : public Printers {
 public:
-    explicit SystemPrinters(QString pdf_folder) : pdf_folder_(std::move(pdf_folder)) {}
+    explicit SystemPrinters(QString pdf_folder, PrintServer server = PrintServer());
 
-    QStringList Names() const override;
+    PrinterNames Names() const override;
     // On a computer without any printer, the default one is "PDF".
     void Print(const Printout& printout, const QString& printer) override;
 
@@ -17,6 +20,15 @@ public:
     QString PrintToPdf(const Printout& printout);
 
 private:
+    // Once the server has kept silent, the jobs that follow at once fail at once too, so that a round of
+    // tickets costs one deadline and not one for each printer. The till asks again when it has gone back to
+    // waiting for the cashier, or when a deadline has passed.
+    struct Silence;
+    template <class Talk>
+    auto Ask(const QString& subject, Talk talk) const;
+
+    PrintServer server_;
+    std::shared_ptr<Silence> silence_;
     QString pdf_folder_;
     int last_number_ = 0;
 };

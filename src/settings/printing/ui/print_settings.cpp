@@ -16,11 +16,13 @@ Thtdy_frm::Thtdy_frm(Tdm& dm, QWidget* parent)
       dm_(dm),
       settings_(dm),
       installed_(dm.devices.printers->Names()),
-      categories_(new CategoryPrinterTable(ListCategoryPrinters(dm), installed_)) {
+      categories_(new CategoryPrinterTable(ListCategoryPrinters(dm), installed_.names)) {
     QWidget* left = Titled("分厨打印", KitchenOptions());
     QWidget* right = Stacked({Titled("总单和催菜", WholeOrderOptions()),
                               Titled("退菜删除打印", ReturnOptions()), Titled("前台", ReceiptOptions())});
     Add(SideBySide({{left, 1}, right}), 1);
+    // The printers already chosen stay in their boxes, so that saving keeps them.
+    if (!installed_.problem.isEmpty()) Add(NewLabel(installed_.problem + "，列表中只有 PDF", "hint"));
 
     const auto design_kitchen_ticket = [this] { DesignKitchenReport(dm_, this); };
     const auto design_return_ticket = [this] { DesignReturnReport(dm_, this); };
@@ -41,7 +43,7 @@ QCheckBox* Thtdy_frm::Switch(const QString& text, bool Txtsz1::*member) {
 
 // Editable, so that it also shows and keeps a printer that only another till has.
 QWidget* Thtdy_frm::Printer(const QString& name, QString Txtsz1::*member) {
-    auto* box = new ChoiceBox(name, installed_);
+    auto* box = new ChoiceBox(name, installed_.names);
     box->setEditable(true);
     box->setCurrentIndex(box->findText(settings_.Stored().*member));
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

@@ -23,7 +23,7 @@ private:
 
     Tdm& dm_;
     SettingBindings settings_;
-    const QStringList installed_;
+    const PrinterNames installed_;
     CategoryPrinterTable* categories_;
 };
 

@@ -106,7 +106,7 @@ void BillPanel::PrintPendingLines() {
     const KitchenRows pending = PendingKitchenRows(dm_, bill_id);
     QList<std::pair<int, int>> seen;
     for (const KitchenRow& row : pending) seen << std::pair{row.xsc_id, row.isprint};
-    Txsc_print_frm dialog(pending, PrintersOwed(dm_, seen), this);
+    Txsc_print_frm dialog(pending, PrintersOwed(dm_, seen), PartsOwed(dm_, seen), this);
     if (!dialog.ShowModal()) return;
 
     // Another till may have printed, changed or returned some of them meanwhile: the flush claims only the

@@ -28,14 +28,21 @@ QHash<int, int> Txsc_print_frm::LinesToPrint() const {
 }
 
 Txsc_print_frm::Txsc_print_frm(const KitchenRows& pending, const QHash<int, QString>& printers,
-                               QWidget* parent)
+                               const QHash<int, QStringList>& parts, QWidget* parent)
     : FormDialog("xsc_print_frm", "销售单打印", parent), to_print_(NewList("to_print")) {
     DataGrid* held = NewList("held");
     Rows free;
     Rows in_hand;
     for (const KitchenRow& row : pending) {
-        (kitchen_due::InHand(row.isprint) ? in_hand : free) << ToRow(row).With(
-            {{"shuliang", row.shuliang}, {"dyj", printers.value(row.xsc_id)}, {"isprint", row.isprint}});
+        // A package whose own tickets are out names the parts that still wait, as the failures did.
+        const QStringList waiting = parts.value(row.xsc_id);
+        const QString dish =
+            waiting.isEmpty() ? row.sp_mingcheng : waiting.join("、") + "（" + row.sp_mingcheng + "）";
+        (kitchen_due::InHand(row.isprint) ? in_hand : free)
+            << ToRow(row).With({{"sp_mingcheng", dish},
+                                {"shuliang", row.shuliang},
+                                {"dyj", printers.value(row.xsc_id)},
+                                {"isprint", row.isprint}});
     }
     to_print_->SetRows(free);
     held->SetRows(in_hand);

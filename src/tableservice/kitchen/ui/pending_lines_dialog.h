@@ -10,8 +10,10 @@ namespace mensaro {
 class Txsc_print_frm : public FormDialog {
 public:
     // Lines that a till has in hand (an ordering visit, or a print under way) start in the hold list: after
-    // that till has died the cashier moves them over. `printers` are those that still wait for each line.
-    Txsc_print_frm(const KitchenRows& pending, const QHash<int, QString>& printers, QWidget* parent);
+    // that till has died the cashier moves them over. `printers` are those that still wait for each line, and
+    // `parts` name the parts that a package still waits for when its own tickets are out.
+    Txsc_print_frm(const KitchenRows& pending, const QHash<int, QString>& printers,
+                   const QHash<int, QStringList>& parts, QWidget* parent);
 
     // Each line with the state it had when the window read it.
     QHash<int, int> LinesToPrint() const;
