@@ -1,9 +1,12 @@
 #include "checkout/bill/ui/checkout_window.h"
 
+#include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMessageBox>
 
 #include "cash_desk.h"
 #include "support/card_readers.h"
+#include "support/print_queues.h"
 #include "support/pseudo_terminal.h"
 #include "tableservice/ordering/returns_and_gifts.h"
 
@@ -316,6 +319,36 @@ TEST_P(CheckoutWindow, DiscountsAndSplittingNeedTheirRights) {
     ExpectMessage("您没有操作该功能的权限");
     Press(Qt::Key_Escape);
     EXPECT_TRUE(till.commands_run.isEmpty());
+}
+
+TEST_P(CheckoutWindow, APaidBillWhoseReceiptThePrintServerRefusedOrLeftUnansweredSaysSo) {
+    PrintQueues queues;
+    printers.SendTo(queues.Server());
+    dm.Settings1.isqiantai = true;
+    dm.Settings1.qiantaiPrint = queues.Add("counter");
+    const auto said = [this] { return qobject_cast<QMessageBox*>(Top())->text(); };
+    queues.Refuse("counter");
+    const int refused = Lunch(table1);
+    Start(refused);
+    Type("edtzfjine", "88");
+    Click("ok");
+    EXPECT_THAT(said(), AllOf(Has("账单没有打印出来"), Has("打印机暂停接收打印任务：counter")));
+    ExpectMessage("账单没有打印出来");
+    EXPECT_EQ(db.Get("xs", refused).Int("djzt"), 1);
+
+    queues.Freeze();
+    const int unanswered = Lunch(table2);
+    Start(unanswered);
+    Type("edtzfjine", "88");
+    QElapsedTimer clock;
+    clock.start();
+    Click("ok");
+    EXPECT_LT(clock.elapsed(), 6000);
+    EXPECT_THAT(said(), AllOf(Has("账单没有打印出来"), Has("打印服务没有响应：counter")));
+    ExpectMessage("账单没有打印出来");
+    EXPECT_EQ(db.Get("xs", unanswered).Int("djzt"), 1);
+    queues.Thaw();
+    EXPECT_EQ(queues.Received("counter"), QStringList());
 }
 
 }  // namespace

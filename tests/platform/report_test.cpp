@@ -3,6 +3,7 @@
 #include "platform/report/report_template.h"
 #include "platform/report/ui/designer_window.h"
 #include "support/driver.h"
+#include "support/print_queues.h"
 
 namespace mensaro {
 namespace {
@@ -62,7 +63,8 @@ TEST_F(Reports, FailuresNameTheFileOrThePrinter) {
         EXPECT_REFUSED(dm.Print(report, "前台"), "试印.fr3");
     }
     Ship(Paper::Roll80);
-    EXPECT_REFUSED(SystemPrinters(dm.Path("pdf")).Print(dm.Prepare(report), "不存在的"),
+    const PrintQueues queues;
+    EXPECT_REFUSED(SystemPrinters(dm.Path("pdf"), queues.Server()).Print(dm.Prepare(report), "不存在的"),
                    "找不到打印机：不存在的");
 }
 

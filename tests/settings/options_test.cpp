@@ -1,3 +1,5 @@
+#include <QComboBox>
+#include <QElapsedTimer>
 #include <QMessageBox>
 
 #include "core/setting_rows.h"
@@ -8,6 +10,7 @@
 #include "settings/options/ui/system_options.h"
 #include "settings/printing/ui/print_settings.h"
 #include "support/driver.h"
+#include "support/print_queues.h"
 
 namespace mensaro {
 namespace {
@@ -84,6 +87,35 @@ TEST_P(Options, PrintSettingsApplyAtOnceAndKeepAnotherTillsPrinters) {
                           saved.FenChuDaYinFangShi, saved.qiantaiPrint, saved.CuiCaiDaYinJi}),
                   Values({"二楼后厨", "1001", true, -1, "前台", ""}));
     }
+}
+
+TEST_P(Options, ThePrintSettingsListThePrintServersQueuesAndKeepTheirChoicesWhenItIsSilent) {
+    PrintQueues queues;
+    printers.SendTo(queues.Server());
+    queues.Add("kitchen");
+    queues.Add("counter");
+    WriteSettings(db, {{"全部打印的打印机名称", "kitchen"}});
+    Open<Thtdy_frm>(dm);
+    const auto offered = [this] {
+        QStringList names;
+        const auto& box = Find<QComboBox>("qiantaiPrint");
+        for (int item = 0; item < box.count(); ++item) names << box.itemText(item);
+        return names;
+    };
+    EXPECT_EQ(offered(), QStringList({"counter", "kitchen", "PDF"}));
+    Press(Qt::Key_Escape);
+
+    queues.Freeze();
+    QElapsedTimer clock;
+    clock.start();
+    Open<Thtdy_frm>(dm);
+    EXPECT_LT(clock.elapsed(), 6000);
+    EXPECT_THAT(Labels().join('\n'), Has("打印服务没有响应，列表中只有 PDF"));
+    EXPECT_EQ(offered(), QStringList{"PDF"});
+    EXPECT_EQ(Text("QuanBuDaYinJi"), "kitchen");
+    Screenshot("-silent");
+    Click("保存");
+    EXPECT_EQ(Txtsz1::Load(db, dm.ini).QuanBuDaYinJi, "kitchen");
 }
 
 TEST_P(Options, MealPeriodsMustNotOverlap) {
