@@ -3,6 +3,7 @@
 #include "core/numbering.h"
 #include "platform/report/ui/designer_window.h"
 #include "platform/report/ui/preview_window.h"
+#include "platform/ui/messages.h"
 #include "tableservice/ordering/ui/keypads.h"
 #include "tableservice/takeaway/ui/takeaway_dialogs.h"
 
@@ -57,10 +58,7 @@ QWidget* TwaiMai_frm::NewCommands() {
     add("菜品备注", "message", Qt::Key_unknown,
         OnLine([this](int index) { Txg_waimai_frm(dm_, order_, index, this).ShowModal(); }));
     MakeLargePrimary(add("结账(.)", "money", Qt::Key_Period, [this] { Pay(); }));
-    add("补打后厨单", "print", Qt::Key_unknown, [this] {
-        if (!TakeawayKitchenTicketsOwed(dm_)) throw Refusal("没有未打印的后厨单");
-        PrintTakeawayKitchenTickets(dm_);
-    });
+    add("补打后厨单", "print", Qt::Key_unknown, [this] { ReprintKitchenTickets(); });
     add("退出", "close", Qt::Key_unknown, [this] { reject(); });
     return Stacked(buttons);
 }
@@ -113,9 +111,35 @@ void TwaiMai_frm::Pay() {
     print(payment.PrintsReceipt(), dm_.Settings1.qiantaiPrint,
           [&] { return TakeawayReceipt(dm_, payment.BillId()); });
     if (payment.PrintsKitchenTicket()) {
-        Guarded(this,
-                [&] { FailingAs("已经结账", [&] { PrintTakeawayKitchenTickets(dm_, payment.BillId()); }); });
+        Guarded(this, [&] {
+            FailingAs("已经结账", [&] { PrintTakeawayKitchenTickets(dm_, {payment.BillId()}); });
+        });
     }
+}
+
+// The day's tickets go at once; the kitchen may long have given up on older ones, so the cashier decides.
+void TwaiMai_frm::ReprintKitchenTickets() {
+    const OwedTakeawayTickets owed = FindOwedTakeawayTickets(dm_);
+    if (owed.IsEmpty()) throw Refusal("没有未打印的后厨单");
+    QList<int> bills;
+    for (const OwedTakeawayTicket& ticket : owed.today) bills << ticket.xs_id;
+    if (!owed.earlier.isEmpty()) {
+        constexpr int kNamed = 10;
+        QStringList named;
+        for (const OwedTakeawayTicket& ticket :
+             owed.earlier.first(std::min<qsizetype>(kNamed, owed.earlier.size())))
+            named << ticket.jssj.toString("yyyy-MM-dd HH:mm") + "  " + ticket.zbianhao + "  " +
+                         ticket.dishes.join("、");
+        if (owed.earlier.size() > kNamed) named << QString("……另有 %1 张").arg(owed.earlier.size() - kNamed);
+        const QString question =
+            QString("以前营业日的 %1 张外卖后厨单还没有打印：\n").arg(owed.earlier.size()) +
+            named.join('\n') +
+            (owed.today.isEmpty() ? "\n是否现在打印它们？" : "\n今天的后厨单照常打印。是否把以前的也打印？");
+        if (Confirm(this, question)) {
+            for (const OwedTakeawayTicket& ticket : owed.earlier) bills << ticket.xs_id;
+        }
+    }
+    PrintTakeawayKitchenTickets(dm_, bills);
 }
 
 }  // namespace mensaro
