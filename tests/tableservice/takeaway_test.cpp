@@ -153,6 +153,9 @@ TEST_P(Takeaway, OnlyTheDaysOwedTicketsGoWithoutAQuestion) {
         SellWithKitchenTicket(dish);
         ExpectMessage("后厨单没有打印");
     }
+    // Without a printer there is nothing to ask.
+    Click("补打后厨单");
+    ExpectMessage("后厨单没有打印：拍黄瓜、清蒸鲈鱼、宫保鸡丁");
     dm.Settings1.QuanBuDaYinJi = "热菜";
 
     Click("补打后厨单");

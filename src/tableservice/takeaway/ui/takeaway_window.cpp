@@ -19,6 +19,18 @@ Columns OrderColumns() {
             TextColumn("bz", "备注")};
 }
 
+QString EarlierTicketsQuestion(const OwedTakeawayTickets& owed) {
+    constexpr qsizetype kNamed = 10;
+    QStringList named;
+    for (const OwedTakeawayTicket& ticket : owed.earlier.first(std::min(kNamed, owed.earlier.size()))) {
+        named << ticket.jssj.toString("yyyy-MM-dd HH:mm") + "  " + ticket.zbianhao + "  " +
+                     ticket.dishes.join("、");
+    }
+    if (owed.earlier.size() > kNamed) named << QString("……另有 %1 张").arg(owed.earlier.size() - kNamed);
+    return QString("以前营业日的 %1 张外卖后厨单还没有打印：\n").arg(owed.earlier.size()) + named.join('\n') +
+           (owed.today.isEmpty() ? "\n是否现在打印它们？" : "\n今天的后厨单照常打印。是否把以前的也打印？");
+}
+
 }  // namespace
 
 TwaiMai_frm::TwaiMai_frm(Tdm& dm, QWidget* parent)
@@ -123,21 +135,10 @@ void TwaiMai_frm::ReprintKitchenTickets() {
     if (owed.IsEmpty()) throw Refusal("没有未打印的后厨单");
     QList<int> bills;
     for (const OwedTakeawayTicket& ticket : owed.today) bills << ticket.xs_id;
-    if (!owed.earlier.isEmpty()) {
-        constexpr int kNamed = 10;
-        QStringList named;
-        for (const OwedTakeawayTicket& ticket :
-             owed.earlier.first(std::min<qsizetype>(kNamed, owed.earlier.size())))
-            named << ticket.jssj.toString("yyyy-MM-dd HH:mm") + "  " + ticket.zbianhao + "  " +
-                         ticket.dishes.join("、");
-        if (owed.earlier.size() > kNamed) named << QString("……另有 %1 张").arg(owed.earlier.size() - kNamed);
-        const QString question =
-            QString("以前营业日的 %1 张外卖后厨单还没有打印：\n").arg(owed.earlier.size()) +
-            named.join('\n') +
-            (owed.today.isEmpty() ? "\n是否现在打印它们？" : "\n今天的后厨单照常打印。是否把以前的也打印？");
-        if (Confirm(this, question)) {
-            for (const OwedTakeawayTicket& ticket : owed.earlier) bills << ticket.xs_id;
-        }
+    // Without a printer nothing is sent, and the refusal names every ticket still owed.
+    const bool printable = !dm_.Settings1.QuanBuDaYinJi.isEmpty();
+    if (!owed.earlier.isEmpty() && (!printable || Confirm(this, EarlierTicketsQuestion(owed)))) {
+        for (const OwedTakeawayTicket& ticket : owed.earlier) bills << ticket.xs_id;
     }
     PrintTakeawayKitchenTickets(dm_, bills);
 }
