@@ -177,6 +177,25 @@ TEST_P(Payments, TwoTillsChargeOnceAndNoDishGoesUnpaid) {
     commit(before_serving);
 }
 
+// The kitchen tickets that no till has in hand are given up with the payment; one that a till has claimed
+// to print stays with that till, or, should it have died at it, in the hold list.
+TEST_P(Payments, ALineThatAnotherTillIsPrintingKeepsWhatItOwes) {
+    dm.Settings1.FenChuDaYin = true;
+    printers.broken = {"热菜"};
+    const int bill = Seat(table1);
+    const int chicken_line = Order(bill, chicken);
+    const int fish_line = Order(bill, fish);
+    EXPECT_REFUSED(kitchen.Flush(), "热菜没有收到");
+    Tdm& other = AddTill().dm;
+    other.Settings1 = dm.Settings1;
+    ClaimLines(other, {{fish_line, kitchen_due::kListed}});
+
+    PayBill(dm, bill);
+    EXPECT_EQ(db.Get("xsc", chicken_line).Int("isprint"), kitchen_due::kNone);
+    EXPECT_EQ(db.Get("xsc", fish_line).Int("isprint"), kitchen_due::kPrinting);
+    EXPECT_EQ(Ints(All("xsc_dy"), "xsc_id"), QList{fish_line});
+}
+
 TEST_P(Payments, TheBackOfficeMayChangeTheMenuWhileABillIsOpenInTheCheckout) {
     const int bill = Lunch(table1);
     Order(bill, fish);

@@ -106,6 +106,40 @@ TEST_P(CheckoutWindow, AsksBeforeItClearsDishesThatNeverReachedTheKitchen) {
     EXPECT_EQ(Count("xsc", "isprint <> 0") + Count("xsc_dy"), 0);
 }
 
+// The kitchen tickets in a till's print folder that name the dish.
+int TicketsNaming(const Till& till, const QString& dish) {
+    int tickets = 0;
+    const QDir folder(till.folder.filePath("print"));
+    for (const QString& file : folder.entryList({"*.pdf"}, QDir::Files))
+        tickets += PdfText(folder.filePath(file)).contains(dish);
+    return tickets;
+}
+
+TEST_P(CheckoutWindow, LeavesADishToTheTillThatIsStillOrderingIt) {
+    dm.Settings1.FenChuDaYin = true;
+    Till& other = AddTill();
+    other.dm.Settings1 = dm.Settings1;
+    KitchenQueue its_queue(other.dm);
+    printers.broken = {"热菜"};
+    const int bill = Lunch(table1);
+    EXPECT_REFUSED(kitchen.Flush(), "热菜没有收到：宫保鸡丁");
+    printers.broken.clear();
+    // Still in the other till's visit when this one settles the bill.
+    OrderDish(other.dm, its_queue, {.xs_id = bill, .sp_id = fish, .shuliang = 1, .ck_id = warehouse});
+
+    Start(bill);
+    Type("edtzfjine", "176");
+    Click("ok");
+    Answer("以下菜品还没有送到厨房：宫保鸡丁、清蒸鲈鱼，是否继续结账？", true);
+    EXPECT_EQ(TopName(), "");
+    its_queue.Flush();
+
+    // The chicken, which no till had in hand, was given up; the fish that the guest paid for is cooked.
+    EXPECT_EQ(TicketsNaming(till, "清蒸鲈鱼") + TicketsNaming(other, "清蒸鲈鱼"), 1);
+    EXPECT_EQ(TicketsNaming(till, "宫保鸡丁") + TicketsNaming(other, "宫保鸡丁"), 0);
+    EXPECT_EQ(Count("xsc", "isprint <> 0") + Count("xsc_dy"), 0);
+}
+
 TEST_P(CheckoutWindow, FindsClearsAndChargesAMember) {
     GiveRebates(dm);
     db.Update("hy", member, {{"mm", DigestPassword("1234")}, {"ye", 500}});

@@ -31,7 +31,8 @@ protected:
     // with `refusal`; after one that is taken, `check` looks at what it did and `again` opens the window
     // anew.
     void Feed(const QString& field, const Outcomes& outcomes, const QString& confirm, const QString& refusal,
-              const std::function<void(const Outcome&)>& check, const Action& again = {}) {
+              const std::function<void(const Outcome&)>& check, const Action& again = {},
+              const QMap<size_t, QString>& other_refusals = {}) {
         for (size_t i = 0; i < std::size(kMistypes); ++i) {
             const Outcome& outcome = outcomes[i];
             SCOPED_TRACE((field + " typed as \"" + kMistypes[i] + "\"").toStdString());
@@ -39,7 +40,7 @@ protected:
             EXPECT_EQ(Text(field), outcome.shown);
             Click(confirm);
             if (!outcome.stored) {
-                ExpectMessage(refusal);
+                ExpectMessage(other_refusals.value(i, refusal));
                 continue;
             }
             check(outcome);
@@ -226,15 +227,18 @@ TEST_P(NumberFields, AHandoverLeavesNoReserveBelowNothing) {
     reopen();
     Outcomes handed = MoneyOutcomes();
     for (const int too_much : {5, 8}) handed[too_much].stored = kRefused;
+    // More than the drawer holds leaves the other figure below 0: the refusal says which and why.
+    const QMap<QString, QString> too_much = {
+        {"jbjine", "预留金额不能小于0：交班金额大于钱箱中的现金 200.00"},
+        {"yljine", "交班金额不能小于0：预留金额大于钱箱中的现金 200.00"}};
     // What is handed over and what is kept share the drawer's 200 yuan, whichever is typed.
     for (const auto& [typed, rest] : {std::pair{"jbjine", "yljine"}, std::pair{"yljine", "jbjine"}}) {
-        Feed(
-            typed, handed, "确定", kNumberRefusal,
-            [&](const Outcome& outcome) {
-                EXPECT_THAT(Last("jjb"),
-                            HasFields(Row{{typed, *outcome.stored}, {rest, RoundTo(200 - *outcome.stored)}}));
-            },
-            reopen);
+        Feed(typed, handed, "确定", kNumberRefusal,
+             [&](const Outcome& outcome) {
+                 EXPECT_THAT(Last("jjb"), HasFields(Row{{typed, *outcome.stored},
+                                                        {rest, RoundTo(200 - *outcome.stored)}}));
+             },
+             reopen, {{5, too_much[typed]}, {8, too_much[typed]}});
     }
     TypeAfresh("jbjine", "1,000");
     Screenshot();

@@ -19,12 +19,29 @@ protected:
     std::optional<CardNumber> card;
 };
 
-TEST_F(Cards, WithoutTheirLibrariesTheReadersFailToOpen) {
+TEST_F(Cards, WithoutItsLibraryAReaderSaysWhichFileIsMissingAndWhere) {
     dm.ini.Write(kMifareSection, "isM1", true);
+    StartReading();
+    ExpectMessage("找不到读卡器的驱动库 libmwrf32.so，请把它放到程序文件夹中");
+    ExpectMessage("读卡失败");
+    dm.ini.Write(kIcSection, "isIC", true);
+    StartReading();
+    ExpectMessage("找不到读卡器的驱动库 libMWIC_32.so，请把它放到程序文件夹中");
+    Open<Tic_setting_frm>(dm);
+    Click("读写卡");
+    ExpectMessage("找不到读卡器的驱动库 libMWIC_32.so，请把它放到程序文件夹中");
+}
+
+TEST_F(Cards, AReaderThatDoesNotAnswerSendsTheCashierToItsPortAndSpeed) {
+    PlayedCards& cards = InstallCardReaders(dm);
+    dm.ini.Write(kMifareSection, "isM1", true);
+    cards.failing = "rf_init";
     StartReading();
     ExpectMessage("打开设备出现故障，请检查串口，波特率的设置");
     ExpectMessage("读卡失败");
+    dm.ini.Write(kMifareSection, "isM1", false);
     dm.ini.Write(kIcSection, "isIC", true);
+    cards.failing = "auto_init";
     StartReading();
     ExpectMessage("初始化设备失败");
     Open<Tic_setting_frm>(dm);

@@ -1,3 +1,5 @@
+#include <QScopeGuard>
+
 #include "core/shop_schema.h"
 #include "platform/db/snapshot.h"
 #include "support/shop.h"
@@ -187,6 +189,21 @@ TEST_P(Databases, ABadSnapshotLeavesTheShopUntouched) {
     till.FailAt("delete from zy");
     EXPECT_THROW(RestoreSnapshot(db, ShopSchema(), file), Error);
     EXPECT_EQ(Dishes(), QStringList{"stays"});
+}
+
+// Here the server is silent over a long statement; a frozen machine is as silent. The connection is lost for
+// good, and every statement after it says why.
+TEST(SilentServer, TheDeadlineSaysHowLongTheServerWasSilentAndWhatToCheck) {
+    qputenv("MENSARO_STATEMENT_DEADLINE_MS", "1500");
+    const auto restore = qScopeGuard([] { qunsetenv("MENSARO_STATEMENT_DEADLINE_MS"); });
+    Shop shop(Engine::Postgres);
+    const QString said =
+        "与数据库服务器的连接已经断开：服务器 1.5 秒没有应答。\n请检查服务器的电脑或虚拟机是否停止响应、"
+        "数据库服务是否暂停，以及网络，然后重新启动程序";
+    EXPECT_EQ(Thrown([&] { shop.db.Scalar("select pg_sleep(5)"); }), said);
+    EXPECT_EQ(Thrown([&] { shop.db.Scalar("select 1"); }), said);
+    EXPECT_EQ(Thrown([&] { Transaction(shop.db).Commit(); }), said);
+    EXPECT_EQ(Thrown([&] { shop.db.ExecOnce("select 1"); }), said);
 }
 
 }  // namespace

@@ -96,13 +96,22 @@ TEST(Pdu, TheAlphabetComesFromTheCodingGroupWhateverTheMessageClass) {
     const auto ucs2 = [](const char* scheme) {
         return TextOf(QByteArray("00040B917228214365F700") + scheme + "3130805120618004" + "4F60597D");
     };
+    const auto undecodable = [](const char* scheme) {
+        return std::get<ReceivedSms>(
+                   DecodePdu(QByteArray("00040B917228214365F700") + scheme + "3130805120618004" + "4F60597D"))
+            .undecodable;
+    };
     for (const char* scheme : {"00", "10", "11", "13", "40", "50", "C0", "D3", "F0", "F1", "F3"})
         EXPECT_EQ(seven_bit(scheme), "Test2") << scheme;
-    for (const char* scheme : {"08", "18", "1A", "48", "58", "E0", "EB"})
+    for (const char* scheme : {"08", "18", "1A", "48", "58", "E0", "EB"}) {
         EXPECT_EQ(ucs2(scheme), "你好") << scheme;
-    // Compressed, eight-bit data and reserved groups have no text to show.
-    for (const char* scheme : {"04", "F4", "20", "38", "0C", "80", "BF"})
+        EXPECT_FALSE(undecodable(scheme)) << scheme;
+    }
+    // Compressed, eight-bit data and reserved groups have no text to show, and say so.
+    for (const char* scheme : {"04", "F4", "20", "38", "0C", "80", "BF"}) {
         EXPECT_EQ(ucs2(scheme), "") << scheme;
+        EXPECT_TRUE(undecodable(scheme)) << scheme;
+    }
 }
 
 TEST(Pdu, AStatusReportIsKnownByItsTypeBits) {

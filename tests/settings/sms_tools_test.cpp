@@ -134,21 +134,45 @@ TEST_F(Modem, DeletesAnAnnouncedMessageOnlyOnceItIsRead) {
                                                "AT+CMGR=3", "AT+CMGR=2", "AT", "AT+CMGR=1", "AT+CMGD=1"}));
 }
 
-TEST_F(Modem, WhatTheWindowDoesNotShowStaysOnTheSim) {
-    comm.Shows = [](const ReceivedSms& sms) { return sms.Phone.size() == 11; };
+// The SIM holds only so many: what stayed there would keep new messages out.
+TEST_F(Modem, EveryMessageReadIsReportedAndDeletedWhateverItsSenderOrCoding) {
+    QStringList received;
+    comm.OnReceiveSMS = [&](const ReceivedSms& sms) {
+        received << sms.Phone + "#" + sms.MSG + (sms.undecodable ? "#undecodable" : "");
+    };
     const auto entry = [](int index, const QByteArray& pdu) {
         return "\r\n+CMGL: " + QByteArray::number(index) + ",0,,24\r\n" + pdu;
     };
+    const QByteArray megafon =
+        "07919762020033F1400DD0CDF2396C7EBB010008415072411084618C0500035602010053004D005300200063006F00640065"
+        "003A00200034003800350036002C00200063006F006E006600690072006D006100740069006F006E0020006F006600200061"
+        "00730073006F00630069006100740069006F006E0020006200650074007700650065006E0020006100630063006F0075006E"
+        "007400200061006E00640020004D00650067";
+    const QByteArray national =
+        "0591721891F1400781721881F800003160526104848059050003C30101916536FB1DCABEEB2074D85E064941B19CAB060319"
+        "A5C522289C96D3D3ED32286C0FA7D96131BBEC024941B19CAB0603DDD36C36A88C87A7E565D0DB0D82C55EB0DB4B068BCD5C"
+        "20";
     device.replies["AT+CMGL=0"] =
-        entry(1, kGreeting) +
-        entry(2, "07919762020033F1400DD0CDF2396C7EBB01000841507241108461100500035602010053004D005300200063") +
-        entry(3, "0891683108100005F00405A10180F6000862308121030023044F60597D") +
-        entry(4, QByteArray(kGreeting).replace("F80008", "F80018")) +
-        entry(5, "0006070D91683118325476F8623081210300236230812153002300") + "\r\n\r\nOK\r\n";
+        entry(1, kGreeting) + entry(2, megafon) +
+        entry(3, "0891683108100005F00405A10180F6000862308121030023044F60597D") + entry(4, national) +
+        entry(5, QByteArray(kGreeting).replace("F80008", "F80004")) +
+        entry(6, "0006070D91683118325476F8623081210300236230812153002300") + "\r\n\r\nOK\r\n";
+    // Announced one by one, they are read one by one.
+    device.replies["AT+CMGR=7"] = "\r\n+CMGR: 0,,24\r\n" + megafon + "\r\n\r\nOK\r\n";
     device.heard.clear();
     comm.ReadStoredMessages();
-    EXPECT_EQ(events, QStringList({"你好", "你好"}));
-    EXPECT_EQ(device.heard, QList<QByteArray>({"AT+CMGL=0", "AT+CMGD=1", "AT+CMGD=4", "AT+CMGD=5"}));
+    device.Write("\r\n+CMTI: \"SM\",7\r\n");
+    for (int round = 0; round < 100 && !device.heard.contains("AT+CMGD=7"); ++round)
+        comm.WaitForFlag(50, false);
+
+    const QString code = "SMS code: 4856, confirmation of association between account and Meg";
+    EXPECT_EQ(received, QStringList({"13812345678#你好", "Megafon#" + code, "10086#你好",
+                                     "2781188#Hello!You have R 19.50 FREE airtime available. R 19.50 will "
+                                     "expire on 01/07/2013. ",
+                                     "13812345678##undecodable", "Megafon#" + code}));
+    EXPECT_EQ(device.heard,
+              QList<QByteArray>({"AT+CMGL=0", "AT+CMGD=1", "AT+CMGD=2", "AT+CMGD=3", "AT+CMGD=4", "AT+CMGD=5",
+                                 "AT+CMGD=6", "AT+CMGR=7", "AT+CMGD=7"}));
 }
 
 TEST_F(Modem, LinesThatComeUnaskedInTheMiddleOfAReplyAreTakenForWhatTheyAre) {
@@ -210,7 +234,11 @@ protected:
 
 TEST_F(SmsTools, TheModemToolIsSetUpAndReportsEveryFailedNumber) {
     ScriptedModem device;
-    device.replies["AT+CMGL=0"] = "\r\n+CMGL: 4,0,,24\r\n" + kGreeting + "\r\n\r\nOK\r\n";
+    device.replies["AT+CMGL=0"] =
+        "\r\n+CMGL: 4,0,,24\r\n" + kGreeting +
+        "\r\n+CMGL: 5,0,,24\r\n0891683108100005F00405A10180F6000862308121030023044F60597D"
+        "\r\n+CMGL: 6,0,,24\r\n" +
+        QByteArray(kGreeting).replace("F80008", "F80004") + "\r\n\r\nOK\r\n";
     dm.ini.Write("ports", "COM3", device.Device());
     Open<TSMSFORM>(dm, QStringList{"13900000001\x1A", "", "1390000000", " 13900000002 "}).Comm1.timing =
         kQuick;
@@ -224,8 +252,9 @@ TEST_F(SmsTools, TheModemToolIsSetUpAndReportsEveryFailedNumber) {
     Screenshot();
     Click("确定");
     WaitUntil([&] { return Text("state") == "设备初始化操作完成,可以发信"; });
-    EXPECT_EQ(Text("received"), "13812345678#你好");
-    EXPECT_TRUE(device.heard.contains("AT+CMGD=4"));
+    EXPECT_EQ(Text("received"), "13812345678#你好\n10086#你好\n13812345678#<无法显示的短信内容>");
+    for (const char* deleted : {"AT+CMGD=4", "AT+CMGD=5", "AT+CMGD=6"})
+        EXPECT_TRUE(device.heard.contains(deleted));
 
     Type("text", "今晚特价");
     device.heard.clear();

@@ -1,3 +1,4 @@
+#include "tableservice/bills/table_changes.h"
 #include "tableservice/front_desk.h"
 
 namespace mensaro {
@@ -225,6 +226,27 @@ TEST_F(OrderingWindow, TheBillsLinesAreServedReturnedGivenAndUrged) {
     printers.jobs.last().Screenshot();
     LineMenu("清蒸鲈鱼", "补打单个商品到后厨");
     EXPECT_EQ(printers.jobs.last().name, "后厨打印");
+}
+
+class OrderingWhileGuestsMove : public FrontDesk<ShopWindowTest> {};
+ON_BOTH_ENGINES(OrderingWhileGuestsMove);
+
+TEST_P(OrderingWhileGuestsMove, TheHeadingAndTheTicketFollowTheBillToItsNewTable) {
+    dm.Settings1.FenChuDaYin = true;
+    Seat(table1);
+    OpenMain();
+    Press(Qt::Key_F2);
+    EXPECT_EQ(Text("table"), "台位：001  靠窗");
+    TypeText("gbjd\n");
+    ChangeTable(AddTill().dm, GetTable(dm, table1), table2);
+    TypeText("qzly\n");
+    EXPECT_EQ(Text("table"), "台位：002  中厅");
+    Screenshot();
+    Click("确定");
+    ASSERT_EQ(printers.jobs.size(), 1);
+    const QString ticket = printers.jobs[0].Text();
+    EXPECT_THAT(ticket, AllOf(Has("餐台号：002"), Has("别名：中厅"), Has("宫保鸡丁"), Has("清蒸鲈鱼"),
+                              Not(Has("001")), Not(Has("靠窗"))));
 }
 
 }  // namespace

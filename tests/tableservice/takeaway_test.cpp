@@ -143,6 +143,41 @@ TEST_P(Takeaway, AKitchenTicketThatDidNotPrintIsSentAgain) {
     EXPECT_EQ(Count("xsc_dy") + Count("xsc", "isprint <> 0"), 0);
 }
 
+TEST_P(Takeaway, OnlyTheDaysOwedTicketsGoWithoutAQuestion) {
+    Open<TwaiMai_frm>(dm);
+    const std::pair<const char*, const char*> sales[] = {{"2026-03-16 11:40:00", "拍黄瓜"},
+                                                         {"2026-03-17 19:05:00", "清蒸鲈鱼"},
+                                                         {"2026-03-18 12:30:00", "宫保鸡丁"}};
+    for (const auto& [time, dish] : sales) {
+        SetNow(time);
+        SellWithKitchenTicket(dish);
+        ExpectMessage("后厨单没有打印");
+    }
+    // Without a printer there is nothing to ask.
+    Click("补打后厨单");
+    ExpectMessage("后厨单没有打印：拍黄瓜、清蒸鲈鱼、宫保鸡丁");
+    dm.Settings1.QuanBuDaYinJi = "热菜";
+
+    Click("补打后厨单");
+    Answer(
+        "以前营业日的 2 张外卖后厨单还没有打印：\n"
+        "2026-03-16 11:40  202603160001  拍黄瓜\n"
+        "2026-03-17 19:05  202603170001  清蒸鲈鱼\n"
+        "今天的后厨单照常打印。是否把以前的也打印？",
+        false);
+    ASSERT_EQ(printers.jobs.size(), 1);
+    EXPECT_THAT(printers.jobs[0].Text(), AllOf(Has("宫保鸡丁"), Not(Has("拍黄瓜")), Not(Has("清蒸鲈鱼"))));
+
+    Click("补打后厨单");
+    Answer("以前营业日的 2 张外卖后厨单还没有打印：", true);
+    ASSERT_EQ(printers.jobs.size(), 3);
+    EXPECT_THAT(printers.jobs[1].Text(), AllOf(Has("拍黄瓜"), Not(Has("清蒸鲈鱼"))));
+    EXPECT_THAT(printers.jobs[2].Text(), AllOf(Has("清蒸鲈鱼"), Not(Has("宫保鸡丁"))));
+    Click("补打后厨单");
+    ExpectMessage("没有未打印的后厨单");
+    EXPECT_EQ(Count("xsc_dy") + Count("xsc", "isprint <> 0"), 0);
+}
+
 TEST_P(Takeaway, TheCashierIsToldWhichKitchenTicketsDidNotPrintOrCouldNotBeWrittenDown) {
     Open<TwaiMai_frm>(dm);
     SellWithKitchenTicket("拍黄瓜");

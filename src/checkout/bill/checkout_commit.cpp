@@ -1,6 +1,7 @@
 #include "checkout/bill/checkout_commit.h"
 
 #include "core/sms.h"
+#include "tableservice/kitchen/kitchen_dues.h"
 
 namespace mensaro {
 namespace {
@@ -70,10 +71,13 @@ private:
             dm_.db.Save("xsc", line.id, line.id != 0 ? prices : prices.With(TopUpColumns(line)));
         }
         for (const CheckoutLine& dropped_top_up : stored) dm_.db.Delete("xsc", dropped_top_up.id);
-        const QString lines = "xs_id in (select id from xs where " + key_.Members() + ")";
-        dm_.db.ExecSql("delete from xsc_dy where xsc_id in (select id from xsc where " + lines + ")",
-                       {key_.Id()});
-        dm_.db.ExecSql("update xsc set isprint = 0 where " + lines, {key_.Id()});
+        // A line that another till has in hand, in a visit still open or printing, stays with it: that
+        // till prints it, and a dish that has been paid for is cooked.
+        const QString lines = "xs_id in (select id from xs where " + key_.Members() +
+                              ") and coalesce(isprint, 0) not in (?, ?)";
+        const Values values = {key_.Id(), kitchen_due::kOnItsWay, kitchen_due::kPrinting};
+        dm_.db.ExecSql("delete from xsc_dy where xsc_id in (select id from xsc where " + lines + ")", values);
+        dm_.db.ExecSql("update xsc set isprint = 0 where " + lines, values);
     }
 
     Row TopUpColumns(const CheckoutLine& line) const {

@@ -8,17 +8,28 @@
 namespace mensaro {
 
 ReaderLibrary::ReaderLibrary(const Environment& environment, const QString& name)
-    : library_(environment.Path(name)) {
+    : name_(name), library_(environment.Path(name)) {
     if (!library_.load()) library_.setFileName(name);
 }
 
+void ReaderLibrary::RequireLibrary() {
+    if (library_.load()) return;
+#ifdef Q_OS_WIN
+    const QString file = name_ + ".dll";
+#else
+    const QString file = "lib" + name_ + ".so";
+#endif
+    throw Refusal("找不到读卡器的驱动库 " + file + "，请把它放到程序文件夹中");
+}
+
 qint32 ReaderLibrary::Open(const char* function, int port, int baud) {
+    RequireLibrary();
     const auto call = reinterpret_cast<qint32(READER_CALL*)(qint16, qint32)>(library_.resolve(function));
     return call ? call(static_cast<qint16>(port), baud) : 0;
 }
 
 void ReaderLibrary::RequireFunctions(const QList<const char*>& functions) {
-    if (!library_.load()) return;
+    RequireLibrary();
     for (const char* function : functions) {
         if (!library_.resolve(function)) {
             throw Refusal(QString("读卡器的库 %1 缺少函数 %2，卡片没有改动：请换用读卡器配套的库")

@@ -19,11 +19,12 @@ public:
     // Looks in the program folder, then where the system keeps its libraries.
     ReaderLibrary(const Environment& environment, const QString& name);
 
-    // Calls a function that opens the reader. Without the library the handle is 0, as for a missing reader.
+    // Calls a function that opens the reader: a handle of 0 or below is a reader that did not answer. Refuses
+    // without the library, naming its file, since no port or speed would help then.
     qint32 Open(const char* function, int port, int baud);
 
-    // Refuses, before anything is called, a library that lacks a function an operation will need, so that no
-    // card is left half done. Without the library it lets the opening fail.
+    // Refuses, before anything is called, a library that is missing or lacks a function an operation will
+    // need, so that no card is left half done.
     void RequireFunctions(const QList<const char*>& functions);
 
     // Calls a function whose result is 0 for success. The arguments must have exactly its parameters' types.
@@ -38,6 +39,9 @@ public:
     }
 
 private:
+    void RequireLibrary();
+
+    QString name_;
     QLibrary library_;
 };
 

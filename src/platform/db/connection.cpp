@@ -133,10 +133,14 @@ int Database::Connection::Run(const QString& sql, const Values& values,
 void Database::Connection::RunOnce(const QString& sql) {
     const StatementDeadline::Watch watch(deadline_.get());
     QSqlQuery query(handle_);
-    if (!query.exec(sql)) Fail(query);  // on a lost connection it fails without setting an error
+    const auto fail = [&] {
+        if (deadline_ && deadline_->HasShut()) FailOnSilentServer(deadline_->Limit());
+        Fail(query);
+    };
+    if (!query.exec(sql)) fail();  // on a lost connection it fails without setting an error
     // Of several statements in one text, each has a result of its own, and any may be the failure.
     while (query.nextResult()) continue;
-    if (query.lastError().isValid()) Fail(query);
+    if (query.lastError().isValid()) fail();
 }
 
 }  // namespace mensaro

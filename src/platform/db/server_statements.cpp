@@ -152,7 +152,17 @@ void FailOnServer(bool connected, QByteArrayView code, const QString& text) {
     throw DatabaseError((advice + text).trimmed());
 }
 
+void FailOnSilentServer(std::chrono::milliseconds limit) {
+    // The client library's own words would speak of a server that closed the connection or crashed.
+    const QString seconds = QString::number(limit.count() / 1000.0);
+    throw DatabaseError(
+        "与数据库服务器的连接已经断开：服务器 " + seconds +
+        " 秒没有应答。\n请检查服务器的电脑或虚拟机是否停止响应、数据库服务是否暂停，以及网络，"
+        "然后重新启动程序");
+}
+
 void ServerStatements::Fail(const PGresult* result) const {
+    if (deadline_ && deadline_->HasShut()) FailOnSilentServer(deadline_->Limit());
     const QString text =
         QString::fromUtf8(result ? PQresultErrorMessage(result) : PQerrorMessage(connection_)).trimmed();
     const char* const code = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;

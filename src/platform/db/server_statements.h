@@ -45,5 +45,7 @@ private:
 // sent none. A server that shuts down ends its sessions, and one that stalled inside a transaction ends
 // that one: the connection is then as lost as when it closes.
 [[noreturn]] void FailOnServer(bool connected, QByteArrayView code, const QString& text);
+// After the statement deadline has shut the connection: the server stayed silent for `limit`.
+[[noreturn]] void FailOnSilentServer(std::chrono::milliseconds limit);
 
 }  // namespace mensaro

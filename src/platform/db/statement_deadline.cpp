@@ -52,6 +52,7 @@ void StatementDeadline::Guard() {
         const Clock::rep armed_at = armed_at_.load(std::memory_order_relaxed);
         if (armed_at == kDisarmed || Clock::now() - Clock::time_point(Clock::duration(armed_at)) < limit_)
             continue;
+        shut_.store(true, std::memory_order_release);  // before the statement that waits can see it fail
         ShutSocket(socket_);
         return;  // the connection is lost for good, and its socket is no longer this one's to touch
     }

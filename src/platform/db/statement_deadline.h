@@ -29,6 +29,12 @@ public:
     void Arm();
     void Disarm();
 
+    std::chrono::milliseconds Limit() const {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(limit_);
+    }
+    // Whether it has shut the connection, which is then lost for good.
+    bool HasShut() const { return shut_.load(std::memory_order_acquire); }
+
     // Armed for as long as it lives, and again at each Arm.
     class Watch {
     public:
@@ -54,6 +60,7 @@ private:
     const qintptr socket_;
     const Clock::duration limit_;
     std::atomic<Clock::rep> armed_at_ = kDisarmed;  // since the clock's epoch
+    std::atomic<bool> shut_ = false;
     std::mutex mutex_;
     std::condition_variable ending_changed_;
     bool ending_ = false;

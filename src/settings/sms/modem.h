@@ -71,10 +71,9 @@ public:
     QString CommName = "COM1";
     QString CSCA;
     Timing timing;
+    // Gets every message read, whatever its sender or coding; the modem then deletes it, so that the SIM
+    // never fills up with messages that nobody has seen.
     std::function<void(const ReceivedSms&)> OnReceiveSMS;
-    // Which messages OnReceiveSMS gets, all while unset. Only those are deleted from the modem; the others
-    // stay.
-    std::function<bool(const ReceivedSms&)> Shows;
     std::function<void(const SmsDelivery&)> OnReceiveREP;
     std::function<void(const QByteArray&)> OnReceiveData;  // nothing is parsed without it
     int SentCount = 0;

@@ -77,7 +77,7 @@ void TComm::TakePdu(const QByteArray& pdu) {
         return;  // not taken, so it stays in the modem
     }
     if (const auto* message = std::get_if<ReceivedSms>(&decoded)) {
-        if (!OnReceiveSMS || (Shows && !Shows(*message))) return;
+        if (!OnReceiveSMS) return;
         OnReceiveSMS(*message);
     } else if (reply_ == Reply::Read) {
         ReportDelivery(std::get<SmsStatusReport>(decoded));

@@ -241,7 +241,9 @@ std::variant<ReceivedSms, SmsStatusReport> DecodePdu(const QByteArray& pdu) {
     reader.Next();  // protocol identifier
     const int coding = reader.Next();
     const QString time = reader.TimeStamp('/');
-    return ReceivedSms{centre, sender, reader.UserData(coding, first_octet & kHasHeader), time};
+    const Alphabet alphabet = AlphabetOf(coding);
+    return ReceivedSms{centre, sender, reader.UserData(coding, first_octet & kHasHeader), time,
+                       alphabet == Alphabet::EightBit || alphabet == Alphabet::Unknown};
 }
 
 }  // namespace mensaro

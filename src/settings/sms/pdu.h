@@ -12,7 +12,8 @@ struct ReceivedSms {
     QString Phone;  // digits, or the name of an alphanumeric sender
     QString
         MSG;  // one part of a long message, without its header; empty for binary data or an unknown coding
-    QString iTime;  // yy/mm/dd hh:mm:ss
+    QString iTime;             // yy/mm/dd hh:mm:ss
+    bool undecodable = false;  // its text is 8-bit data or in an unknown coding, so MSG is empty
 };
 
 struct SmsStatusReport {

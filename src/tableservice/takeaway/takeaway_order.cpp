@@ -139,27 +139,36 @@ Report TakeawayKitchenTicket(Tdm& dm, int bill_id, int ticket_no) {
 
 namespace {
 
-constexpr char kOwedTickets[] =
-    "select xsc.id, xsc.xs_id, xsc.isprint, xsc.sp_mingcheng from xsc join xsc_dy on xsc_dy.xsc_id = xsc.id "
-    "where xsc_dy.leixing = ? and xsc.zy_id = 0";
+// A ticket that a till claimed and never finished is owed too: the cashier asks for it.
+Rows OwedLines(Tdm& dm, const Where& where) {
+    const Where owed = Where(where)
+                           .Add("xsc_dy.leixing = ? and xsc.zy_id = 0", {int(KitchenTicketKind::Takeaway)})
+                           .Add("xsc.isprint in (?, ?)", {kitchen_due::kListed, kitchen_due::kPrinting});
+    return dm.db.OpenQuery(
+        "select xsc.id, xsc.xs_id, xsc.isprint, xsc.sp_mingcheng, xs.zbianhao, xs.jssj from xsc "
+        "join xsc_dy on xsc_dy.xsc_id = xsc.id join xs on xs.id = xsc.xs_id" +
+            owed.Sql() + " order by xsc.xs_id, xsc.id",
+        owed.Parameters());
+}
 
 }  // namespace
 
-bool TakeawayKitchenTicketsOwed(Tdm& dm) {
-    return dm.db.Exists(kOwedTickets, {int(KitchenTicketKind::Takeaway)});
+OwedTakeawayTickets FindOwedTakeawayTickets(Tdm& dm) {
+    OwedTakeawayTickets owed;
+    const QDateTime today = dm.Today().startOfDay();
+    for (const Row& line : OwedLines(dm, {})) {
+        QList<OwedTakeawayTicket>& day = line.Time("jssj") < today ? owed.earlier : owed.today;
+        if (day.isEmpty() || day.last().xs_id != line.Int("xs_id"))
+            day << OwedTakeawayTicket{line.Int("xs_id"), line.Text("zbianhao"), line.Time("jssj"), {}};
+        day.last().dishes << line.Text("sp_mingcheng");
+    }
+    return owed;
 }
 
-void PrintTakeawayKitchenTickets(Tdm& dm, std::optional<int> bill_id) {
+void PrintTakeawayKitchenTickets(Tdm& dm, const QList<int>& bill_ids) {
+    if (bill_ids.isEmpty()) return;
     const QString printer = dm.Settings1.QuanBuDaYinJi;
-    QString sql = kOwedTickets;
-    Values values = {int(KitchenTicketKind::Takeaway)};
-    if (bill_id) {
-        sql += " and xsc.xs_id = ?";
-        values << *bill_id;
-    }
-    // A ticket that a till claimed and never finished is sent too: the cashier asks for it.
-    values << kitchen_due::kListed << kitchen_due::kPrinting;
-    const Rows owed = dm.db.OpenQuery(sql + " and xsc.isprint in (?, ?) order by xsc.id", values);
+    const Rows owed = OwedLines(dm, Where().In("xsc.xs_id", bill_ids));
     if (owed.isEmpty()) return;
     const auto dishes_of = [&](int bill) {
         QStringList names;

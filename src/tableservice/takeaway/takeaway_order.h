@@ -37,10 +37,24 @@ private:
 Report TakeawayReceipt(Tdm& dm, int bill_id);
 Report TakeawayKitchenTicket(Tdm& dm, int bill_id, int ticket_no);
 
-// Prints the kitchen tickets still owed, of that bill or of every paid order, on the whole-order printer.
-// Throws an Error that names the dishes whose ticket did not print; they stay owed.
-void PrintTakeawayKitchenTickets(Tdm& dm, std::optional<int> bill_id = std::nullopt);
-// Whether some paid order still owes the kitchen its ticket.
-bool TakeawayKitchenTicketsOwed(Tdm& dm);
+// A paid order whose kitchen ticket has not printed.
+struct OwedTakeawayTicket {
+    int xs_id = 0;
+    QString zbianhao;  // the bill's number
+    QDateTime jssj;    // when it was paid
+    QStringList dishes;
+};
+struct OwedTakeawayTickets {
+    QList<OwedTakeawayTicket> today;
+    // Of earlier days: a shop that ticked the ticket with no printer set may have piled them up for weeks.
+    QList<OwedTakeawayTicket> earlier;
+
+    bool IsEmpty() const { return today.isEmpty() && earlier.isEmpty(); }
+};
+OwedTakeawayTickets FindOwedTakeawayTickets(Tdm& dm);
+
+// Prints the kitchen tickets that these paid orders still owe, on the whole-order printer. Throws an Error
+// that names the dishes whose ticket did not print; they stay owed.
+void PrintTakeawayKitchenTickets(Tdm& dm, const QList<int>& bill_ids);
 
 }  // namespace mensaro

@@ -126,10 +126,16 @@ void Tjjb_frm::ShowShift() {
 
 HandoverEntry Tjjb_frm::Entry() const {
     const Row entered = entry_->Entered();
+    // One of them is worked out from the other, and may thus show a sign that nobody typed.
+    const double handed_over = CheckedNumber(handed_over_->text(), NumberShape::SignedMoney());
+    const double reserve = CheckedNumber(reserve_->text(), NumberShape::SignedMoney());
     // Neither may go below 0, unless the drawer itself holds less than nothing.
-    const NumberShape shape = shift_.CashInDrawer() < 0 ? NumberShape::SignedMoney() : NumberShape::Money();
-    return {entered.Optional("jiaobr_id").Int(), entered.Optional("jiebr_id").Int(),
-            CheckedNumber(handed_over_->text(), shape), CheckedNumber(reserve_->text(), shape),
+    if (const double drawer = shift_.CashInDrawer(); drawer >= 0) {
+        const QString cash = "钱箱中的现金 " + FormatMoney(drawer);
+        if (reserve < 0) throw Refusal("预留金额不能小于0：交班金额大于" + cash);
+        if (handed_over < 0) throw Refusal("交班金额不能小于0：预留金额大于" + cash);
+    }
+    return {entered.Optional("jiaobr_id").Int(), entered.Optional("jiebr_id").Int(), handed_over, reserve,
             entered.Text("bz")};
 }
 

@@ -41,9 +41,10 @@ TSMSFORM::TSMSFORM(Tdm& dm, const QStringList& PhoneList, QWidget* parent)
     static_cast<QBoxLayout*>(right_side_->layout())->addWidget(Titled("接收到的消息", received), 1);
 
     Comm1.OnReceiveData = [](const QByteArray&) {};
-    Comm1.Shows = [](const ReceivedSms& sms) { return sms.Phone.size() == kMobileNumberLength; };
+    // From any sender: a service number such as 10086 or a name as well as a mobile number.
     Comm1.OnReceiveSMS = [received](const ReceivedSms& sms) {
-        received->appendPlainText(sms.Phone + "#" + (sms.MSG.isEmpty() ? "<空>" : sms.MSG));
+        const QString text = sms.undecodable ? "<无法显示的短信内容>" : sms.MSG.isEmpty() ? "<空>" : sms.MSG;
+        received->appendPlainText(sms.Phone + "#" + text);
     };
     AddModemButton("系统设置", "settings", &TSMSFORM::EditSettings);
     AddModemButton("初始化", "refresh", &TSMSFORM::Initialise);

@@ -84,7 +84,7 @@ void Txzxf_frm::Visit(const TZYClass& table) {
     if (WarehouseId() == 0) throw Refusal("请先添加仓库信息");
     bill_id_ = table.zdh;
     ydanjia_.clear();
-    heading_->setText("台位：" + table.zbianhao + "  " + table.mingcheng);
+    ShowTable(table);
     visit_->SetRows({});
     picker_->BuildDishCategoryPanel();
 
@@ -115,6 +115,7 @@ void Txzxf_frm::WriteLine(const Row& dish, NewOrderLine line) {
     const Row written = OrderDish(dm_, kitchen_, line);
     ydanjia_[written.Id()] = written.Number("danjia");
     visit_->Append(written);
+    ShowTable();
     on_lines_changed_();
 }
 
@@ -149,7 +150,16 @@ void Txzxf_frm::ReloadVisit() {
     Rows lines = LinesOfBill(dm_, bill_id_);
     lines.removeIf([this](const Row& line) { return !ydanjia_.contains(line.Id()); });
     visit_->SetRows(lines);
+    ShowTable();
     on_lines_changed_();
+}
+
+void Txzxf_frm::ShowTable() {
+    if (const std::optional<TZYClass> table = FindTableOfBill(dm_, bill_id_)) ShowTable(*table);
+}
+
+void Txzxf_frm::ShowTable(const TZYClass& table) {
+    heading_->setText("台位：" + table.zbianhao + "  " + table.mingcheng);
 }
 
 }  // namespace mensaro

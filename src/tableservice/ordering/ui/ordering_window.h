@@ -29,6 +29,9 @@ private:
     void Delete(const Row& line);
     void TakeBackVisit();
     void ReloadVisit();
+    // Another till may have moved the guests to another table meanwhile.
+    void ShowTable();
+    void ShowTable(const TZYClass& table);
 
     Tdm& dm_;
     KitchenQueue& kitchen_;

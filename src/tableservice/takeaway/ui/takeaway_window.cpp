@@ -3,6 +3,7 @@
 #include "core/numbering.h"
 #include "platform/report/ui/designer_window.h"
 #include "platform/report/ui/preview_window.h"
+#include "platform/ui/messages.h"
 #include "tableservice/ordering/ui/keypads.h"
 #include "tableservice/takeaway/ui/takeaway_dialogs.h"
 
@@ -16,6 +17,18 @@ Columns OrderColumns() {
             NumberColumn("shuliang", "数量").Sum(),
             MoneyColumn("jine", "金额").Sum(),
             TextColumn("bz", "备注")};
+}
+
+QString EarlierTicketsQuestion(const OwedTakeawayTickets& owed) {
+    constexpr qsizetype kNamed = 10;
+    QStringList named;
+    for (const OwedTakeawayTicket& ticket : owed.earlier.first(std::min(kNamed, owed.earlier.size()))) {
+        named << ticket.jssj.toString("yyyy-MM-dd HH:mm") + "  " + ticket.zbianhao + "  " +
+                     ticket.dishes.join("、");
+    }
+    if (owed.earlier.size() > kNamed) named << QString("……另有 %1 张").arg(owed.earlier.size() - kNamed);
+    return QString("以前营业日的 %1 张外卖后厨单还没有打印：\n").arg(owed.earlier.size()) + named.join('\n') +
+           (owed.today.isEmpty() ? "\n是否现在打印它们？" : "\n今天的后厨单照常打印。是否把以前的也打印？");
 }
 
 }  // namespace
@@ -57,10 +70,7 @@ QWidget* TwaiMai_frm::NewCommands() {
     add("菜品备注", "message", Qt::Key_unknown,
         OnLine([this](int index) { Txg_waimai_frm(dm_, order_, index, this).ShowModal(); }));
     MakeLargePrimary(add("结账(.)", "money", Qt::Key_Period, [this] { Pay(); }));
-    add("补打后厨单", "print", Qt::Key_unknown, [this] {
-        if (!TakeawayKitchenTicketsOwed(dm_)) throw Refusal("没有未打印的后厨单");
-        PrintTakeawayKitchenTickets(dm_);
-    });
+    add("补打后厨单", "print", Qt::Key_unknown, [this] { ReprintKitchenTickets(); });
     add("退出", "close", Qt::Key_unknown, [this] { reject(); });
     return Stacked(buttons);
 }
@@ -113,9 +123,24 @@ void TwaiMai_frm::Pay() {
     print(payment.PrintsReceipt(), dm_.Settings1.qiantaiPrint,
           [&] { return TakeawayReceipt(dm_, payment.BillId()); });
     if (payment.PrintsKitchenTicket()) {
-        Guarded(this,
-                [&] { FailingAs("已经结账", [&] { PrintTakeawayKitchenTickets(dm_, payment.BillId()); }); });
+        Guarded(this, [&] {
+            FailingAs("已经结账", [&] { PrintTakeawayKitchenTickets(dm_, {payment.BillId()}); });
+        });
     }
+}
+
+// The day's tickets go at once; the kitchen may long have given up on older ones, so the cashier decides.
+void TwaiMai_frm::ReprintKitchenTickets() {
+    const OwedTakeawayTickets owed = FindOwedTakeawayTickets(dm_);
+    if (owed.IsEmpty()) throw Refusal("没有未打印的后厨单");
+    QList<int> bills;
+    for (const OwedTakeawayTicket& ticket : owed.today) bills << ticket.xs_id;
+    // Without a printer nothing is sent, and the refusal names every ticket still owed.
+    const bool printable = !dm_.Settings1.QuanBuDaYinJi.isEmpty();
+    if (!owed.earlier.isEmpty() && (!printable || Confirm(this, EarlierTicketsQuestion(owed)))) {
+        for (const OwedTakeawayTicket& ticket : owed.earlier) bills << ticket.xs_id;
+    }
+    PrintTakeawayKitchenTickets(dm_, bills);
 }
 
 }  // namespace mensaro

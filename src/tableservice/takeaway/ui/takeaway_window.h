@@ -19,6 +19,7 @@ private:
     void ShowOrder();
     void AddDishes();
     void Pay();
+    void ReprintKitchenTickets();
 
     Tdm& dm_;
     TakeawayOrder order_;
