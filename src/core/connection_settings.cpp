@@ -49,9 +49,14 @@ void ConnectionSettings::Save(Tdm& dm, const QString& con) const {
     dm.ini.Write(kSection, {{"conip", conip}, {"user", user}, {"con", con}});
 }
 
-QString ConnectionSettings::ConnectionString() const {
+bool ConnectionSettings::OnServer() const {
     const QString server = conip.trimmed();
-    if (server.isEmpty() || server == ".") return QString("sqlite:%1.db").arg(kDatabaseName);
+    return !server.isEmpty() && server != ".";
+}
+
+QString ConnectionSettings::ConnectionString() const {
+    if (!OnServer()) return QString("sqlite:%1.db").arg(kDatabaseName);
+    const QString server = conip.trimmed();
 
     QUrl url;
     url.setAuthority(server, QUrl::StrictMode);

@@ -13,6 +13,8 @@ struct ConnectionSettings {
 
     // The value of [connection] con: "sqlite:FILE", or a libpq URI that names the password file.
     QString ConnectionString() const;
+    // An empty address, or ".", names the database file of this till itself.
+    bool OnServer() const;
     DatabaseAddress Address(const Tdm& dm) const;
 
     QString conip;  // "." or nothing for the embedded database, else host[:port] of a PostgreSQL server

@@ -188,6 +188,28 @@ TEST_F(StartUp, TestingAConnectionLeavesTheRunningOneAlone) {
     EXPECT_EQ(dm.ini.ReadString("connection", "con"), "sqlite:dalvoren_mensaro.db");
 }
 
+TEST_F(StartUp, BackOnTheBuiltInDatabaseATillFindsItsOwnEarlierDataAndIsToldSo) {
+    Start();
+    LogInAndNameTheShop();
+    fresh.db.Insert("ck", {{"mingcheng", "单机时的仓库"}});
+    // Then it joined a server, which has gone for good.
+    fresh.ini.Write("connection",
+                    {{"conip", "127.0.0.1:1"},
+                     {"con", "postgresql://mensaro@127.0.0.1:1/dalvoren_mensaro?passfile=data/pgpass"}});
+    ui.Open<Tcon_frm>(fresh);
+    ui.Type("conip", "");
+    ui.Click("测试连接");
+    ui.ExpectMessage("连接成功");
+    ui.Click("确定");
+    ui.ExpectMessage("内置的数据库里是这台收银机连接服务器以前它自己的数据");
+    started.reset();
+    Start();
+    ui.Press(Qt::Key_Return);
+    EXPECT_EQ(started, true);
+    EXPECT_EQ(fresh.LoginUser.companyName, "好味居");
+    EXPECT_EQ(fresh.db.Scalar("select mingcheng from ck order by id desc limit 1"), "单机时的仓库");
+}
+
 TEST_F(StartUp, TillsStartingAtOnceOnANewServerDoNotCollide) {
     const ScratchDatabase scratch(Engine::Postgres);
     DatabaseAddress address = scratch.Address();

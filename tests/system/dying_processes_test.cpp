@@ -303,16 +303,22 @@ TEST_P(KilledTill, AtAReturnSlipLeavesItToBeSentAgain) {
     EXPECT_EQ(shop.Count("xsc_dy"), 0);
 }
 
-TEST(NothingIsLost, WhenATillIsKilledAtRandomMoments) {
+// On the server, the killed till's connection drops in mid-transaction and its lock goes with it.
+class NothingIsLostWhenATill : public testing::TestWithParam<Engine> {};
+INSTANTIATE_TEST_SUITE_P(, NothingIsLostWhenATill, testing::Values(Engine::Sqlite, Engine::Postgres),
+                         testing::PrintToStringParamName());
+
+TEST_P(NothingIsLostWhenATill, IsKilledAtRandomMoments) {
     constexpr int kLongestLifeMicroseconds = 60'000;
     constexpr int kMoreDealsThanItLives = 100'000;
-    Shop shop;
+    const bool sqlite = GetParam() == Engine::Sqlite;
+    Shop shop(GetParam());
     Trader::FurnishShop(shop.dm);
     const DatabaseAddress address = shop.db.Address();
     QRandomGenerator dice(RunSeed());
     for (int kill = 1; kill <= RunLength("MENSARO_KILLS", 8); ++kill) {
         SCOPED_TRACE(kill);
-        shop.db.Close();  // so that the next to open the file has to recover it
+        if (sqlite) shop.db.Close();  // so that the next to open the file has to recover it
         TillProcess till(address, dice.bounded(INT_MAX), kMoreDealsThanItLives);
         till.AwaitStart();
         till.Go();
@@ -321,9 +327,11 @@ TEST(NothingIsLost, WhenATillIsKilledAtRandomMoments) {
         till.Kill();
         ASSERT_EQ(till.exitStatus(), QProcess::CrashExit) << "it stopped by itself";
 
-        shop.db.Open(address);
+        if (sqlite) shop.db.Open(address);
         ASSERT_GE(RowsWritten(shop.db), till.Reports().last().toInt());
-        ASSERT_EQ(shop.db.Scalar("pragma integrity_check").Text(), "ok");
+        if (sqlite) {
+            ASSERT_EQ(shop.db.Scalar("pragma integrity_check").Text(), "ok");
+        }
         ASSERT_THAT(CheckBooks(shop.db), IsEmpty());
     }
 }

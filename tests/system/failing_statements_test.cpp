@@ -122,15 +122,16 @@ TEST_P(NothingLost, WhenEachStatementOfEachDealFailsInTurn) {
 }
 
 TEST_P(NothingLost, InALongDayOfRandomTrade) {
-    constexpr int kAudits = 40;  // a later deal may cover up what an earlier one broke
+    // However long the day: a later deal may cover up what an earlier one broke, a payment the tickets too.
+    constexpr int kDealsBetweenAudits = 1000;
     const int deals = RunLength("MENSARO_DEALS", 1000);
     for (int deal = 1; deal <= deals; ++deal) {
         trader.Trade();
-        if (deal % std::max(1, deals / kAudits) == 0) {
+        if (deal % kDealsBetweenAudits == 0 || deal == deals) {
             ASSERT_THAT(CheckBooks(db), IsEmpty()) << "after deal " << deal;
+            ASSERT_THAT(CheckKitchenTickets(dm), IsEmpty()) << "after deal " << deal;
         }
     }
-    EXPECT_THAT(CheckKitchenTickets(dm), IsEmpty());
 }
 
 TEST_P(NothingLost, WouldEscapeTheAudit) {

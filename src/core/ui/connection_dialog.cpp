@@ -1,6 +1,16 @@
 #include "core/ui/connection_dialog.h"
 
 namespace mensaro {
+namespace {
+
+// The till's file was left as it was when the till joined the server.
+constexpr char kLeavingTheServer[] =
+    "这台收银机将使用内置的数据库。内置的数据库里是这台收银机连接服务器以前它自己的数据，"
+    "没有服务器上的账单、会员和库存。\n\n"
+    "要把服务器上的数据带过来：连接着服务器时，在 系统设置 → 备份/恢复 → 数据备份 中备份"
+    "（还没有备份的话，先改回连接服务器）；换到内置的数据库并重新启动以后，在 数据恢复 中恢复这个备份。";
+
+}  // namespace
 
 Tcon_frm::Tcon_frm(Tdm& dm, QWidget* parent)
     : FormDialog("con_frm", "数据库连接", parent), dm_(dm), stored_(ConnectionSettings::Load(dm)) {
@@ -18,7 +28,9 @@ Tcon_frm::Tcon_frm(Tdm& dm, QWidget* parent)
     AddButton("测试连接", [this] { Test(); });
     confirm_ = OnAccept([this] {
         if (tested_.isEmpty()) return StayOpen();
-        Entered().Save(dm_, tested_);
+        const ConnectionSettings entered = Entered();
+        entered.Save(dm_, tested_);
+        if (stored_.OnServer() && !entered.OnServer()) ShowMessage(this, kLeavingTheServer);
     });
     // Only what was tested can be saved; an edit makes it untested again.
     for (QLineEdit* edit : {address_, user_, static_cast<QLineEdit*>(password_)})
