@@ -18,7 +18,9 @@ QString Environment::TemplatePath(const QString& report_name) const {
 }
 
 Printout Environment::Prepare(const Report& report) const {
-    return ReportTemplate::Load(TemplatePath(report.name)).Fill(report, Now());
+    Printout printout = ReportTemplate::Load(TemplatePath(report.name)).Fill(report, Now());
+    printout.program_folder = Path();
+    return printout;
 }
 
 void Environment::Print(const Report& report, const QString& printer, int copies) const {

@@ -1,3 +1,7 @@
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTextEdit>
 
 #include "platform/report/report_template.h"
@@ -15,6 +19,18 @@ constexpr char kPage[] = R"(<h2>[店名]</h2><p>[Date] [Time] [不认识的]</p>
 <tr><td colspan="2">合计 [COUNT(lines)] 项</td><td align="right">[SUM(lines."jine"):0.00]</td></tr>
 <tr><td colspan="2">优惠</td><td align="right">[优惠:0.00?]</td></tr>
 </table><p>开台 [开台:minute] 首项 [FIRST(lines."jine")]</p>)";
+
+QByteArray Picture(int width, int height, const char* format = "PNG") {
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QBuffer bytes;
+    picture.save(&bytes, format);
+    return bytes.data();
+}
+
+QString PageWith(const QString& link) {
+    return QString(R"(<p>图前<img src="%1" width="60" height="30">图后</p>)").arg(link);
+}
 
 class Reports : public WindowTest {
 protected:
@@ -110,6 +126,66 @@ TEST_F(Reports, TheDesignerEditsPreviewsAndSaves) {
     EXPECT_EQ(dm.Prepare(report).paper, Paper::Roll80);
     EXPECT_THAT(Printed(),
                 testing::AllOf(Has("好味"), Has("米饭 2.50"), Has("茶 10.00"), testing::Not(Has("序号"))));
+}
+
+TEST_F(Reports, PicturesComeOnlyFromTheProgramFolderOrThePageItself) {
+    QTemporaryDir elsewhere;
+    WriteFile(elsewhere.filePath("outside.png"), Picture(40, 20));
+    WriteFile(dm.Path("report/logo.png"), Picture(40, 20));
+    WriteFile(dm.Path("data/goodsimg/1.jpg"), Picture(40, 20, "JPEG"));
+    WriteFile(dm.Path("report/huge.png"), Picture(40, 20) + QByteArray(5 << 20, '\0'));
+    WriteFile(dm.Path("report/wide.png"), Picture(5000, 2));
+    QFile::link(elsewhere.filePath("outside.png"), dm.Path("report/link.png"));
+    QFile::link("/dev/zero", dm.Path("report/zero.png"));
+    ASSERT_EQ(QProcess::execute("mkfifo", {dm.Path("report/pipe.png")}), 0);
+    const QString svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"><rect width="40")"
+                        R"( height="20" fill="red"/></svg>)";
+
+    const struct {
+        QString link;
+        int pictures;
+    } cases[] = {
+        {"logo.png", 1},
+        {"../data/goodsimg/1.jpg", 1},
+        {QUrl::fromLocalFile(dm.Path("data/goodsimg/1.jpg")).toString(), 1},
+        {"data:image/png;base64," + Picture(40, 20).toBase64(), 1},
+        {QUrl::fromLocalFile(elsewhere.filePath("outside.png")).toString(), 0},
+        {elsewhere.filePath("outside.png"), 0},
+        {"link.png", 0},
+        {"file:///dev/zero", 0},
+        {"/dev/zero", 0},
+        {"zero.png", 0},
+        {"pipe.png", 0},
+        {"huge.png", 0},
+        {"wide.png", 0},
+        {"http://127.0.0.1:9/logo.png", 0},
+        {"data:image/svg+xml;base64," + svg.toUtf8().toBase64(), 0},
+    };
+    for (const auto& [link, pictures] : cases) {
+        ReportTemplate{Paper::Roll80, 1, PageWith(link)}.Save(dm.TemplatePath("试印"));
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_THAT(Printed(), Has("图前 图后")) << link.left(80).toStdString();
+        EXPECT_LT(clock.elapsed(), 3000) << link.left(80).toStdString();
+        EXPECT_EQ(printers.jobs.last().Pictures(), pictures) << link.left(80).toStdString();
+    }
+}
+
+TEST_F(Reports, TheDesignerShowsAndPreviewsOnlyThePicturesAPrintoutMayShow) {
+    QTemporaryDir elsewhere;
+    WriteFile(elsewhere.filePath("outside.png"), Picture(40, 20));
+    WriteFile(dm.Path("report/logo.png"), Picture(40, 20));
+    const QString outside = QUrl::fromLocalFile(elsewhere.filePath("outside.png")).toString();
+    ReportTemplate{Paper::Roll80, 1, PageWith("logo.png") + PageWith(outside)}.Save(dm.TemplatePath("试印"));
+
+    Open<DesignerWindow>(dm, report);
+    const QTextDocument& page = *Find<QTextEdit>("page").document();
+    EXPECT_TRUE(page.resource(QTextDocument::ImageResource, QUrl("logo.png")).isValid());
+    EXPECT_FALSE(page.resource(QTextDocument::ImageResource, QUrl(outside)).isValid());
+    Click("预览");
+    EXPECT_THAT(PrintPreview(printers), Has("图前 图后"));
+    EXPECT_EQ(printers.jobs.last().Pictures(), 1);
+    Press(Qt::Key_Escape);
 }
 
 }  // namespace

@@ -42,6 +42,14 @@ QString PdfText(const QString& file) {
     return RunTool("pdftotext", {"-layout", file, "-"}).replace(QRegularExpression("[ \\x{A0}]+"), " ");
 }
 
+int PdfPictureCount(const QString& file) {
+    // A heading of two lines, then a line for each picture, or for each of its masks: "1 0 image 40 20 rgb …"
+    int count = 0;
+    for (const QString& line : RunTool("pdfimages", {"-list", file}).split('\n').mid(2))
+        count += line.simplified().section(' ', 2, 2) == "image";
+    return count;
+}
+
 ScratchDatabase::ScratchDatabase(Engine engine) {
     address_ = {.name = folder_.filePath("shop.db")};
     if (engine == Engine::Postgres) {

@@ -16,6 +16,8 @@ QString ScreenshotPath(const QString& file);
 
 // The text of a PDF as it is laid out, with each run of blanks reduced to one.
 QString PdfText(const QString& file);
+// The number of pictures drawn in a PDF.
+int PdfPictureCount(const QString& file);
 
 // An empty database of its own, gone with this object. PostgreSQL is the server of scripts/with-postgres.
 class ScratchDatabase {
@@ -41,6 +43,7 @@ public:
         QString html;  // as filled in, before it became the PDF
 
         QString Text() const { return PdfText(file); }
+        int Pictures() const { return PdfPictureCount(file); }
         // Saves the first page as build/screenshots/<name>.png.
         void Screenshot() const;
     };

@@ -23,6 +23,20 @@ QByteArray ReadFile(const QString& path) {
     return bytes;
 }
 
+QByteArray ReadSmallFile(const QString& path, qint64 most_bytes) {
+    // A pipe would make opening wait for a writer, a device would never end.
+    if (const QFileInfo info(path); info.exists() && !info.isFile()) throw Error("不是普通文件：" + path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.isSequential())
+        throw Error(QString("无法读取文件 %1：%2").arg(path, file.errorString()));
+    const QByteArray bytes = file.read(most_bytes + 1);
+    if (file.error() != QFile::NoError)
+        throw Error(QString("无法读取文件 %1：%2").arg(path, file.errorString()));
+    if (bytes.size() > most_bytes)
+        throw Error(QString("文件太大（超过 %1）：%2").arg(SizeText(most_bytes), path));
+    return bytes;
+}
+
 void WriteFile(const QString& path, const QByteArray& bytes, Access access) {
     MakeFolder(QFileInfo(path).absolutePath());
     QSaveFile file(path);
@@ -40,6 +54,12 @@ void AppendToFile(const QString& path, const QByteArray& bytes) {
 
 void MakeFolder(const QString& path) {
     if (!QDir().mkpath(path)) throw Error("无法创建文件夹 " + path);
+}
+
+QString SizeText(qint64 bytes) {
+    constexpr qint64 kKb = 1024;
+    if (bytes >= kKb * kKb) return QString("%1 MB").arg(bytes / (kKb * kKb));
+    return QString("%1 KB").arg((bytes + kKb - 1) / kKb);
 }
 
 bool IsPlainFileName(const QString& name) {

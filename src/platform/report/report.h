@@ -24,6 +24,7 @@ struct Printout {
     Paper paper = Paper::A4;
     int copies = 1;
     QString html;
+    QString program_folder;  // whose pictures the page may show; without it only those on the page itself
 };
 
 }  // namespace mensaro

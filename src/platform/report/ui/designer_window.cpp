@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QTextTable>
 
+#include "platform/report/report_document.h"
 #include "platform/report/ui/pages.h"
 #include "platform/report/ui/preview_window.h"
 
@@ -25,6 +26,7 @@ DesignerWindow::DesignerWindow(Environment& environment, Report report, QWidget*
       environment_(environment),
       report_(std::move(report)),
       page_(Named("page", new QTextEdit)) {
+    page_->setDocument(new ReportDocument(environment_.Path(), page_));
     const ReportTemplate loaded = ReportTemplate::Load(environment_.TemplatePath(report_.name));
     AddFileCommands(*Add(new CommandBar));
     auto* formatting = Add(new CommandBar);
@@ -52,7 +54,9 @@ DesignerWindow::DesignerWindow(Environment& environment, Report report, QWidget*
 void DesignerWindow::AddFileCommands(CommandBar& bar) {
     MakePrimary(bar.AddButton("保存", "save", [this] { Save(); }));
     bar.AddButton("预览", "print", [this] {
-        PreviewWindow(environment_, Edited().Fill(report_, environment_.Now()), this).ShowModal();
+        Printout printout = Edited().Fill(report_, environment_.Now());
+        printout.program_folder = environment_.Path();
+        PreviewWindow(environment_, printout, this).ShowModal();
     });
     bar.AddButton("撤销", "undo", [this] { page_->undo(); });
     paper_ = bar.AddField("纸张：", new ChoiceBox("paper", {"A4", "A4 横向", "58 毫米卷纸", "80 毫米卷纸"}));

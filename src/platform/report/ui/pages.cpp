@@ -59,7 +59,8 @@ void Pages::ApplyStyle(QTextDocument& document, Paper paper) {
     document.setDefaultTextOption(wrapping);
 }
 
-Pages::Pages(const Printout& printout) : paper_(printout.paper), metrics_(1, 1, QImage::Format_Mono) {
+Pages::Pages(const Printout& printout)
+    : paper_(printout.paper), metrics_(1, 1, QImage::Format_Mono), document_(printout.program_folder) {
     metrics_.setDotsPerMeterX(qRound(kPixelsPerMm * 1000));
     metrics_.setDotsPerMeterY(metrics_.dotsPerMeterX());
     const Geometry geometry = GeometryOf(paper_);

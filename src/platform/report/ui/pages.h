@@ -3,9 +3,9 @@
 
 #include <QImage>
 #include <QPageLayout>
-#include <QTextDocument>
 
 #include "platform/report/report.h"
+#include "platform/report/report_document.h"
 
 class QPagedPaintDevice;
 
@@ -38,7 +38,7 @@ private:
 
     const Paper paper_;
     QImage metrics_;  // fixes the resolution of the layout, whatever the screen's
-    QTextDocument document_;
+    ReportDocument document_;
     QSizeF text_size_;
 };
 
