@@ -92,7 +92,7 @@ class FileBackup : public WindowTest {};
 TEST_F(FileBackup, ReportsComeBackFromAnArchiveOfSeveralParts) {
     QByteArray noise(2'400'000, Qt::Uninitialized);
     QRandomGenerator(1).fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
-    WriteFile(dm.Path("report/old/logo.bin"), noise);
+    WriteFile(dm.Path("report/old/logo.png"), noise);
     Open<TFbackup>(dm);
     SelectTab("报表备份");
     Click("备份");
@@ -109,7 +109,52 @@ TEST_F(FileBackup, ReportsComeBackFromAnArchiveOfSeveralParts) {
     SelectTab("报表恢复");
     Type("path", archive + ".zip");
     Click("恢复");
-    EXPECT_TRUE(ReadFile(dm.Path("report/old/logo.bin")) == noise);
+    EXPECT_TRUE(ReadFile(dm.Path("report/old/logo.png")) == noise);
+}
+
+// As the archive's directory would tell it, small enough to pass.
+QByteArray Understated(QByteArray archive) {
+    for (const auto& [header, at] : {std::pair("PK\3\4", 22), std::pair("PK\1\2", 24)}) {
+        const qsizetype start = archive.indexOf(header);
+        archive.replace(start + at, 4, QByteArray("\0\4\0\0", 4));  // 1024, little-endian
+    }
+    return archive;
+}
+
+TEST_F(FileBackup, AnArchiveThatUnpacksTooFarOrHoldsOtherFilesWritesNothing) {
+    const QByteArray zeros(40 << 20, '\0');
+    const ZipEntries shipped = ReadFolder(dm.Path("report"));
+    ZipEntries many;
+    for (int i = 0; i < 5000; ++i) many[QString("%1.fr3").arg(i)] = {};
+    const struct {
+        QByteArray archive;
+        const char* refusal;
+    } cases[] = {
+        {PackZip({{"结账打印.fr3", "<p>好</p>"}, {"大.png", zeros}}), "压缩文件解压后超过 32 MB"},
+        {Understated(PackZip({{"大.png", zeros}})), "压缩文件解压后超过 32 MB"},
+        {PackZip({{"a.fr3", zeros.left(17 << 20)}, {"b.fr3", zeros.left(17 << 20)}}), "超过 32 MB"},
+        {PackZip({{"结账打印.fr3", "<p>好</p>"}, {"run.sh", "rm -rf /"}}),
+         "不是报表模板或图片的文件：run.sh"},
+        {PackZip({{"a.fr3.so", "x"}}), "不是报表模板或图片的文件：a.fr3.so"},
+        {PackZip(many), "文件超过 4096 个"},
+    };
+    for (const auto& [archive, refusal] : cases) {
+        WriteFile(dm.Path("crafted.zip"), archive);
+        EXPECT_LT(archive.size(), 1 << 20);
+        EXPECT_REFUSED(RestoreReports(dm, "crafted.zip"), refusal);
+        EXPECT_EQ(ReadFolder(dm.Path("report")), shipped);
+    }
+    QFile::remove(dm.Path("crafted.zip"));
+    QFile::link("/dev/zero", dm.Path("crafted.zip"));
+    EXPECT_REFUSED(RestoreReports(dm, "crafted.zip"), "不是普通文件");
+
+    Open<TFbackup>(dm);
+    SelectTab("报表恢复");
+    WriteFile(dm.Path("good.zip"), PackZip({{"结账打印.fr3", "<p>好</p>"}, {"pic/logo.jpg", "jpeg"}}));
+    Type("path", dm.Path("good.zip"));
+    Click("恢复");
+    EXPECT_EQ(ReadFile(dm.TemplatePath("结账打印")), "<p>好</p>");
+    EXPECT_EQ(ReadFile(dm.Path("report/pic/logo.jpg")), "jpeg");
 }
 
 TEST_F(FileBackup, APictureThatCannotBeCopiedIsNamedAndTheRestAreCopied) {

@@ -32,12 +32,16 @@ void WriteSplitZip(const QString& path, const ZipEntries& entries) {
     }
 }
 
-ZipEntries ReadSplitZip(const QString& path) {
-    QByteArray archive = ReadFile(path);
+ZipEntries ReadSplitZip(const QString& path, const UnpackLimits& limits) {
+    // Packed, the files take no more room than unpacked, but for the archive's directory.
+    const qint64 most_packed = limits.most_bytes + limits.most_bytes / 16 + (1 << 20);
+    QByteArray archive = ReadSmallFile(path, most_packed);
     for (int number = 1; QFile::exists(FurtherPart(path, number)); ++number) {
-        archive += ReadFile(FurtherPart(path, number));
+        archive += ReadSmallFile(FurtherPart(path, number), most_packed);
+        if (archive.size() > most_packed)
+            throw Error(QString("压缩文件太大（超过 %1）：%2").arg(SizeText(most_packed), path));
     }
-    return UnpackZip(archive);
+    return UnpackZip(archive, limits);
 }
 
 }  // namespace mensaro

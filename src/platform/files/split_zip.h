@@ -9,7 +9,7 @@ namespace mensaro {
 // 1,457,600 bytes each. A small archive is therefore an ordinary zip file.
 void WriteSplitZip(const QString& path, const ZipEntries& entries);
 
-// Throws as UnpackZip does, also when a part is missing.
-ZipEntries ReadSplitZip(const QString& path);
+// Throws as UnpackZip does, also when a part is missing or is no ordinary file.
+ZipEntries ReadSplitZip(const QString& path, const UnpackLimits& limits = {});
 
 }  // namespace mensaro

@@ -13,7 +13,6 @@
 namespace mensaro {
 namespace {
 
-constexpr zip_uint64_t kMostUnpackedBytes = 512 * 1024 * 1024;
 constexpr char kDamaged[] = "压缩文件已损坏或不是 zip 文件";
 
 using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
@@ -30,17 +29,38 @@ Archive OpenArchive(const Source& source, int flags) {
     return archive;
 }
 
-QByteArray ReadEntry(zip_t* archive, const zip_stat_t& entry) {
+[[noreturn]] void FailTooLarge(qint64 most_bytes) {
+    throw Error("压缩文件解压后超过 " + SizeText(most_bytes) + "，不能使用");
+}
+
+// Reads in pieces and counts what comes out, so that a directory that understates a size cannot make it
+// unpack further than `room`.
+QByteArray ReadEntry(zip_t* archive, const zip_stat_t& entry, qint64 room, qint64 most_bytes) {
+    constexpr qint64 kPiece = 64 * 1024;
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, entry.index, 0),
                                                                   zip_fclose);
-    // Asking for one byte more reaches the end, where the checksum is compared.
-    QByteArray bytes(entry.size + 1, Qt::Uninitialized);
-    if (!file || zip_fread(file.get(), bytes.data(), bytes.size()) != zip_int64_t(entry.size) ||
-        zip_fread(file.get(), bytes.data() + entry.size, 1) != 0) {
-        throw Error(kDamaged);
+    if (!file) throw Error(kDamaged);
+    QByteArray bytes;
+    bytes.reserve(qMin<qint64>(entry.size, room));
+    for (;;) {
+        const qsizetype at = bytes.size();
+        bytes.resize(at + kPiece);
+        const zip_int64_t read = zip_fread(file.get(), bytes.data() + at, kPiece);
+        if (read < 0) throw Error(kDamaged);  // also where the checksum at the end does not match
+        bytes.resize(at + read);
+        if (bytes.size() > room) FailTooLarge(most_bytes);
+        if (read == 0) break;
     }
-    bytes.chop(1);
+    if (zip_uint64_t(bytes.size()) != entry.size) throw Error(kDamaged);
     return bytes;
+}
+
+QString SafeName(const zip_stat_t& entry) {
+    const QString name = DecodeText(entry.name).replace('\\', '/');
+    if (name.startsWith('/') || name.contains(':') || name.split('/').contains("..")) {
+        throw Error("压缩文件中有不安全的路径：" + name);
+    }
+    return name;
 }
 
 }  // namespace
@@ -69,22 +89,29 @@ QByteArray PackZip(const ZipEntries& entries) {
     return bytes;
 }
 
-ZipEntries UnpackZip(const QByteArray& bytes) {
+ZipEntries UnpackZip(const QByteArray& bytes, const UnpackLimits& limits) {
     if (bytes.isEmpty()) throw Error(kDamaged);
     const Source source = SourceOf(bytes);
     const Archive archive = OpenArchive(source, ZIP_RDONLY);
-    ZipEntries entries;
-    zip_uint64_t room = kMostUnpackedBytes;
+    QList<std::pair<QString, zip_stat_t>> files;
+    qint64 declared = 0;
     for (zip_int64_t i = 0; i < zip_get_num_entries(archive.get(), 0); ++i) {
         zip_stat_t entry;
-        if (zip_stat_index(archive.get(), i, ZIP_FL_ENC_RAW, &entry) != 0 || entry.size > room)
-            throw Error(kDamaged);
-        room -= entry.size;
-        const QString name = DecodeText(entry.name).replace('\\', '/');
-        if (name.startsWith('/') || name.contains(':') || name.split('/').contains("..")) {
-            throw Error("压缩文件中有不安全的路径：" + name);
-        }
-        if (!name.endsWith('/')) entries[name] = ReadEntry(archive.get(), entry);
+        if (zip_stat_index(archive.get(), i, ZIP_FL_ENC_RAW, &entry) != 0) throw Error(kDamaged);
+        const QString name = SafeName(entry);
+        if (name.endsWith('/')) continue;
+        if (files.size() == limits.most_files)
+            throw Error(QString("压缩文件中的文件超过 %1 个，不能使用").arg(limits.most_files));
+        if (limits.check_name) limits.check_name(name);
+        declared += qint64(qMin<zip_uint64_t>(entry.size, limits.most_bytes + 1));
+        if (declared > limits.most_bytes) FailTooLarge(limits.most_bytes);
+        files.emplace_back(name, entry);
+    }
+    ZipEntries entries;
+    qint64 room = limits.most_bytes;
+    for (const auto& [name, entry] : files) {
+        entries[name] = ReadEntry(archive.get(), entry, room, limits.most_bytes);
+        room -= entries[name].size();
     }
     return entries;
 }

@@ -3,6 +3,7 @@
 #include <QDirIterator>
 
 #include "platform/files/split_zip.h"
+#include "platform/report/report_archive.h"
 
 namespace mensaro {
 namespace {
@@ -29,7 +30,7 @@ ZipEntries ChosenTemplates(const Tdm& dm, const TemplateSetChoice& choice) {
         if (choice[i].isEmpty()) continue;
         const QString file = FileOf(kTemplatesOfASet[i]);
         FailingAs("无法读取模板报表：" + choice[i], [&] {
-            const ZipEntries set = ReadSplitZip(SetPath(dm, choice[i]));
+            const ZipEntries set = ReadReportArchive(SetPath(dm, choice[i]));
             if (!set.contains(file)) throw Error("其中没有 " + file);
             templates[file] = set[file];
         });

@@ -6,6 +6,7 @@
 #include "core/shop_schema.h"
 #include "platform/files/files.h"
 #include "platform/files/split_zip.h"
+#include "platform/report/report_archive.h"
 
 namespace mensaro {
 namespace {
@@ -56,7 +57,10 @@ QString BackUpDatabase(Tdm& dm, const QString& path, const Progress& progress) {
 
 QString BackUpReports(Tdm& dm, const QString& path) {
     return WriteBackup(dm, path, "report_", [&](const QDir& folder) {
-        WriteSplitZip(folder.filePath("rptkavrel.zip"), ReadFolder(dm.Path("report")));
+        ZipEntries reports = ReadFolder(dm.Path("report"));
+        // What a restore would refuse stays out, so that every backup can be restored.
+        reports.removeIf([](const auto& file) { return !IsReportFile(file.key()); });
+        WriteSplitZip(folder.filePath("rptkavrel.zip"), reports);
     });
 }
 
@@ -74,7 +78,7 @@ void RestoreDatabase(Tdm& dm, const QString& file, const Progress& progress) {
 void RestoreReports(Tdm& dm, const QString& file) {
     if (file.isEmpty()) throw Refusal("请选择备份文件");
     if (!file.endsWith(".zip")) throw Refusal("请选择正确的备份文件");
-    WriteFolder(dm.Path("report"), ReadSplitZip(dm.Path(file)));
+    WriteFolder(dm.Path("report"), ReadReportArchive(dm.Path(file)));
 }
 
 void BackUpPictures(Tdm& dm, const QString& backup_folder, const Progress& progress) {
