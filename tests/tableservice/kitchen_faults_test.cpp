@@ -124,10 +124,15 @@ protected:
         if (fails) ExpectMessage("没有收到");
     }
 
-    void PrintPending(int bill, const QString& dish, bool hold) {
+    // Opens the pending print from the line of this dish.
+    void OpenPending(const QString& dish) {
         ClickItem("lines", dish);
         OpenPopup("lines");
         ChooseMenu("打印未打印菜品");
+    }
+
+    void PrintPending(int bill, const QString& dish, bool hold) {
+        OpenPending(dish);
         if (hold) {
             DoubleClickItem("to_print", "拍黄瓜");
             Screenshot();
@@ -191,9 +196,7 @@ TEST_P(KitchenFaults, AnotherTillsLiveVisitWaitsInTheHoldList) {
     OrderDish(other.dm, its_queue, {.xs_id = bill, .sp_id = fish, .shuliang = 1, .ck_id = warehouse});
 
     printers.broken.clear();
-    ClickItem("lines", "宫保鸡丁");
-    OpenPopup("lines");
-    ChooseMenu("打印未打印菜品");
+    OpenPending("宫保鸡丁");
     EXPECT_EQ(Cells("sp_mingcheng", "to_print"), QStringList{"拍黄瓜"});
     EXPECT_EQ(Cells("dyj", "to_print"), QStringList{"凉菜"});
     EXPECT_EQ(Cells("sp_mingcheng", "held"), QStringList{"清蒸鲈鱼"});
@@ -222,9 +225,7 @@ TEST_P(KitchenFaults, APrintedTicketThatCouldNotBeWrittenDownIsNotSentAgain) {
 
     ClickTable();
     EXPECT_EQ(printers.jobs.size(), 3);
-    ClickItem("lines", "拍黄瓜");
-    OpenPopup("lines");
-    ChooseMenu("打印未打印菜品");
+    OpenPending("拍黄瓜");
     EXPECT_EQ(Cells("sp_mingcheng", "to_print"), QStringList());
     EXPECT_EQ(Cells("sp_mingcheng", "held"), QStringList{"拍黄瓜"});
     EXPECT_EQ(Cells("dyj", "held"), QStringList{"传菜"});
@@ -288,9 +289,7 @@ TEST_P(KitchenFaults, APackageThatWaitsForOneOfItsPartsNamesIt) {
     printers.broken = {"凉菜"};
     Visit(bill, "swtc\n");
     printers.broken.clear();
-    ClickItem("lines", "商务套餐");
-    OpenPopup("lines");
-    ChooseMenu("打印未打印菜品");
+    OpenPending("商务套餐");
     EXPECT_EQ(Cells("sp_mingcheng", "to_print"), QStringList{"凉拌木耳（商务套餐）"});
     EXPECT_EQ(Cells("dyj", "to_print"), QStringList{"凉菜"});
     Screenshot();
