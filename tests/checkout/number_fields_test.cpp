@@ -10,7 +10,7 @@
 namespace mensaro {
 namespace {
 
-// A discount rate: four decimals, at most 10.
+// A line's discount rate: four decimals, at most 10.
 const Outcomes kRate = {{{"1", 1},
                          {"0.01", 0.01},
                          {"1", 1},
@@ -21,6 +21,17 @@ const Outcomes kRate = {{{"1", 1},
                          {"1.345", 1.345},
                          {"10", 10},
                          {"1", 1}}};
+// The bill's: two decimals, as its payment record keeps it.
+const Outcomes kBillRate = {{{"1", 1},
+                             {"0.01", 0.01},
+                             {"1", 1},
+                             {"", kRefused},
+                             {"", kRefused},
+                             {"9", 9},
+                             {"0.00", 0},
+                             {"1.34", 1.34},
+                             {"10", 10},
+                             {"1", 1}}};
 
 class NumberFields : public CashDeskWindowTest {
 protected:
@@ -143,13 +154,44 @@ TEST_P(NumberFields, ABillDiscountOfNoNumberIsRefusedWhateverItsKind) {
     }
     discount("按金额签单优惠", by_amount);
     // Of 88, kept to whole yuan: a rate above 1 adds.
-    Outcomes by_rate = kRate;
+    Outcomes by_rate = kBillRate;
     for (Outcome& outcome : by_rate) {
         if (outcome.stored) *outcome.stored = RoundTo(88 * *outcome.stored, 0);
     }
     discount("按折扣签单优惠", by_rate);
     discount("直接输入最终金额", MoneyOutcomes());
     EXPECT_EQ(Count("gscc"), 0);
+}
+
+// What is typed as the bill's rate is what is shown, taken off and stored in the payment record. Of 88, kept
+// to whole yuan.
+TEST_P(NumberFields, ABillDiscountByRateIsStoredAsItIsShownAndTakenOff) {
+    WriteSettings(db, {{protection::kBillDiscount, kNo}});
+    const struct {
+        const char* typed;
+        const char* shown;
+        double rate;
+        double off;
+    } cases[] = {
+        {"0.805", "0.80", 0.8, 18},     // 70.40 kept, where 0.805 would keep 70.84 and take off 17
+        {"12.345", "1.34", 1.34, -30},  // 117.92 kept: a rate above 1 adds
+        {"0.005", "0.00", 0, 88},       // free
+    };
+    for (const auto& [typed, shown, rate, off] : cases) {
+        SCOPED_TRACE(typed);
+        Start(Lunch(table1));
+        Click("优惠");
+        Click("按折扣签单优惠");
+        TypeAfresh("yh_jine", typed);
+        EXPECT_EQ(Text("yh_jine"), shown);
+        EXPECT_EQ(Text("yh_zzyh"), FormatMoney(off));
+        Click("确定");
+        EXPECT_EQ(Text("lblysjine"), FormatMoney(88 - off));
+        Type("edtzfjine", FormatMoney(88 - off));
+        Click("ok");
+        EXPECT_THAT(Last("gscc"), HasFields(Row{{"yh_fs", 1}, {"yh_jine", rate}, {"yh_zzyh", off}}));
+    }
+    EXPECT_EQ(Count("gscc"), 3);
 }
 
 TEST_P(NumberFields, ASplitPaymentsCashIsMoneyAndMustCoverTheBill) {

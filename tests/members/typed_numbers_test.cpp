@@ -19,6 +19,10 @@ namespace {
 const TypedFigures kMoney = Typing(MoneyOutcomes());
 // A change either way: the sign stays.
 const TypedFigures kSigned = Typing(SignedMoneyOutcomes());
+// The same where an emptied field records a change of 0.
+const TypedFigures kSignedOrNone = Typing(SignedMoneyOutcomes(0));
+// Money where an emptied field is 0: an opening figure, a bonus, a commission.
+const TypedFigures kMoneyOrNone = Typing(MoneyOutcomes(0));
 
 class TypedMemberNumbers : public WithMembers<ShopWindowTest> {
 protected:
@@ -59,25 +63,29 @@ TEST_P(TypedMemberNumbers, ATopUpCreditsOnlyMoneyThatFits) {
     }
 }
 
-// 张三 holds 20 yuan of e-coupons, and no change may take them below 0.
-TEST_P(TypedMemberNumbers, ACouponChangeKeepsItsSignButMustBeANumber) {
-    for (const Typed& typed : kSigned) {
+// 张三 holds 20 yuan of e-coupons, and no change may take them below 0. An emptied change records a change of
+// 0 and leaves the coupons as they were.
+TEST_P(TypedMemberNumbers, ACouponChangeKeepsItsSignAndAnEmptyOneIsAChangeOf0) {
+    for (const Typed& typed : kSignedOrNone) {
         SCOPED_TRACE(typed.typed);
         db.Update("hy", zhang, {{"DianZiQuan", 20}});
+        const int changes = Count("hychongmoney");
         Open<TXiuGaiDaiJinQuan_frm>(dm, Member(zhang));
         if (!Confirmed("czmoney", typed, "hychongmoney")) continue;
         ExpectMessage("修改成功");
         EXPECT_EQ(Member(zhang).Number("DianZiQuan"), RoundTo(20 + *typed.number));
-        EXPECT_EQ(Last("hychongmoney").Number("czmoney"), *typed.number);
+        EXPECT_EQ(Count("hychongmoney"), changes + 1);
+        EXPECT_THAT(Last("hychongmoney"),
+                    HasFields(Row{{"sfmoney", *typed.number}, {"czmoney", *typed.number}}));
     }
 }
 
 // A new member's opening balance, e-coupons and overdraft are money, and the opening points have two decimals
-// too; none of them reads an empty field as 0.
-TEST_P(TypedMemberNumbers, ANewMembersOpeningFiguresAreMoneyThatFits) {
+// too; an emptied one opens the member with 0.
+TEST_P(TypedMemberNumbers, ANewMembersOpeningFiguresAreMoneyThatFitsOr0) {
     int card = 9000;
     for (const char* field : {"ye", "DianZiQuan", "overdraft", "jifen"}) {
-        for (const Typed& typed : kMoney) {
+        for (const Typed& typed : kMoneyOrNone) {
             SCOPED_TRACE(QString("%1 %2").arg(field, typed.typed).toStdString());
             const int members = Count("hy");
             Open<Thy_add_frm>(dm, 0);
@@ -90,11 +98,11 @@ TEST_P(TypedMemberNumbers, ANewMembersOpeningFiguresAreMoneyThatFits) {
     }
 }
 
-// A batch of new members opens with the points and balance typed once for all of them.
-TEST_P(TypedMemberNumbers, ABatchOfNewMembersOpensWithFiguresThatFit) {
+// A batch of new members opens with the points and balance typed once for all of them, 0 where emptied.
+TEST_P(TypedMemberNumbers, ABatchOfNewMembersOpensWithFiguresThatFitOr0) {
     int card = 9000;
     for (const char* field : {"ye", "jifen"}) {
-        for (const Typed& typed : kMoney) {
+        for (const Typed& typed : kMoneyOrNone) {
             SCOPED_TRACE(QString("%1 %2").arg(field, typed.typed).toStdString());
             const int members = Count("hy");
             Open<Thy_addbatch_frm>(dm);
@@ -111,9 +119,9 @@ TEST_P(TypedMemberNumbers, ABatchOfNewMembersOpensWithFiguresThatFit) {
     }
 }
 
-// 张三 has 50 points; a negative redemption gives points instead.
+// 张三 has 50 points; a negative redemption gives points instead, and an emptied one records 0 points.
 TEST_P(TypedMemberNumbers, ARedemptionTakesOrGivesOnlyPointsThatAreANumber) {
-    for (const Typed& typed : kSigned) {
+    for (const Typed& typed : kSignedOrNone) {
         SCOPED_TRACE(typed.typed);
         const int redemptions = Count("addjf");
         db.Update("hy", zhang, {{"jifen", 50}});
@@ -126,6 +134,7 @@ TEST_P(TypedMemberNumbers, ARedemptionTakesOrGivesOnlyPointsThatAreANumber) {
         } else if (*typed.number > 50) {
             ExpectMessage("会员积分不足");
         } else {
+            EXPECT_EQ(Count("addjf"), redemptions + 1);
             EXPECT_EQ(Last("addjf").Number("jifen"), *typed.number);
             EXPECT_EQ(Member(zhang).Number("jifen"), RoundTo(50 - *typed.number));
             continue;
@@ -180,9 +189,9 @@ TEST_P(TypedMemberNumbers, ATopUpRatioIsAFactorThatFits) {
     }
 }
 
-// A bonus band from 100 to 200: the bonus is money, and an emptied one is not taken as 0.
+// A bonus band from 100 to 200: the bonus is money, and an emptied one is a band that gives nothing.
 TEST_P(TypedMemberNumbers, ABonusBandGivesOnlyMoneyThatFits) {
-    for (const Typed& typed : kMoney) {
+    for (const Typed& typed : kMoneyOrNone) {
         SCOPED_TRACE(typed.typed);
         Open<Tchongmoneygz_xz_frm>(dm, Row());
         Type("bianhao", "A");
@@ -197,15 +206,16 @@ TEST_P(TypedMemberNumbers, ABonusBandGivesOnlyMoneyThatFits) {
     }
 }
 
-// Commissions: yuan per member introduced and per 100 yuan topped up, and a percentage of a bill.
+// Commissions: yuan per member introduced and per 100 yuan topped up, and a percentage of a bill; an emptied
+// one earns nothing.
 TEST_P(TypedMemberNumbers, CommissionsAreMoneyOrAPercentageThatFits) {
-    const TypedFigures percentages = Typing(PercentOutcomes());
+    const TypedFigures percentages = Typing(PercentOutcomes(0));
     const struct {
         const char* field;
         const Typed* table;
         double CommissionSettings::*setting;
-    } fields[] = {{"edtintroduce", kMoney.data(), &CommissionSettings::YgJieShaoHyTc},
-                  {"edtywytc", kMoney.data(), &CommissionSettings::HyChongZhiYgTc},
+    } fields[] = {{"edtintroduce", kMoneyOrNone.data(), &CommissionSettings::YgJieShaoHyTc},
+                  {"edtywytc", kMoneyOrNone.data(), &CommissionSettings::HyChongZhiYgTc},
                   {"percentage", percentages.data(), &CommissionSettings::JsrTcZ}};
     for (const auto& [field, table, setting] : fields) {
         for (const Typed& typed : std::span(table, 10)) {
@@ -219,6 +229,26 @@ TEST_P(TypedMemberNumbers, CommissionsAreMoneyOrAPercentageThatFits) {
             ExpectMessage("修改成功");
             EXPECT_EQ(CommissionSettings::Load(db).*setting, *typed.number);
         }
+    }
+}
+
+// Saved with every edit emptied, each of the four settings is 0, by either way of paying the introducer.
+TEST_P(TypedMemberNumbers, CommissionsSavedEmptyAreAll0) {
+    for (const char* way : {"按消费金额", "按消费次数"}) {
+        SCOPED_TRACE(way);
+        CommissionSettings{5, 2, QString(way) == "按消费次数", 3}.Save(db);
+        Open<Tywy_tc_frm>(dm);
+        Click(way);
+        for (const char* field : {"edtintroduce", "edtywytc", "percentage", "per_bill"}) Type(field, "");
+        Click("确定");
+        ExpectMessage("修改成功");
+        for (const char* setting : {"员工介绍会员提成", "会员充值员工提成", "介绍人提成值"}) {
+            EXPECT_EQ(db.Scalar("select szvalue from xtsz where szname = ?", {setting}).Text(), "0")
+                << setting;
+        }
+        const CommissionSettings saved = CommissionSettings::Load(db);
+        EXPECT_EQ(saved.JsrTcFs, QString(way) == "按消费次数");
+        EXPECT_EQ(saved.YgJieShaoHyTc + saved.HyChongZhiYgTc + saved.JsrTcZ, 0);
     }
 }
 

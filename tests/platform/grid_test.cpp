@@ -209,6 +209,34 @@ TEST_F(Grids, NumberEditsTakeOnlyWhatTheirShapeAllows) {
     EXPECT_EQ(amount.Checked(), 12.5);
 }
 
+// An emptied edit that is given a meaning reads as it everywhere a form or a window reads it; without one it
+// is refused, and what is typed is checked as ever.
+TEST_F(Grids, AnEmptiedNumberEditReadsAsWhatItMeans) {
+    Form form;
+    NumberEdit* limit = form.AddNumber("limit", "下限：", {});
+    NumberEdit* price = form.AddNumber("price", "单价：", {});
+    limit->SetEmptyMeans(0);
+    price->SetEmptyMeans(38);
+    EXPECT_EQ(price->placeholderText(), "38");
+    form.CheckNumbers();
+    EXPECT_THAT(form.Entered(), HasFields(Row{{"limit", 0}, {"price", 38}}));
+    EXPECT_EQ(price->Checked(), 38);
+    EXPECT_EQ(price->CheckedNumber("请填写正确的单价"), 38);
+    EXPECT_EQ(price->Number(), 38);
+
+    price->setText("12.5");
+    EXPECT_EQ(price->CheckedNumber(), 12.5);
+    price->setText("-1");  // as set by code: out of shape, whatever an empty one means
+    EXPECT_EQ(price->Checked(), std::nullopt);
+    EXPECT_REFUSED(form.CheckNumbers({{"price", "请填写正确的单价"}}), "请填写正确的单价");
+
+    price->clear();
+    price->SetEmptyMeans(std::nullopt);
+    EXPECT_EQ(price->placeholderText(), "");
+    EXPECT_REFUSED(price->CheckedNumber("请填写正确的单价"), "请填写正确的单价");
+    EXPECT_REFUSED(form.CheckNumbers(), kNumberRefusal);
+}
+
 class NumberCells : public ListWindow {
 public:
     NumberCells(Environment& environment, QWidget* parent)

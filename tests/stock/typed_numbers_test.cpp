@@ -21,11 +21,15 @@ namespace {
 const TypedFigures kPositiveQuantities = Typing(MoneyOutcomes(kRefused, kRefused));
 // A price, a cost or a stock limit: not below 0.
 const TypedFigures kUnsigned = Typing(MoneyOutcomes());
+// A stock limit: not below 0, and nothing where emptied.
+const TypedFigures kLimits = Typing(MoneyOutcomes(0));
 // A line's price, which may be taken back below 0.
 const TypedFigures kSignedPrices = Typing(SignedMoneyOutcomes());
+// What is owed to or by a supplier or a customer: either way, and nothing where emptied.
+const TypedFigures kBalances = Typing(SignedMoneyOutcomes(0));
 // A quantity of raw material, counted to three or four decimals: not below 0.
-TypedFigures FineQuantities() {
-    Outcomes outcomes = MoneyOutcomes();
+TypedFigures FineQuantities(std::optional<double> empty = kRefused) {
+    Outcomes outcomes = MoneyOutcomes(empty);
     outcomes[6] = {"0.005", 0.005};
     outcomes[7] = {"12.345", 12.345};
     return Typing(outcomes);
@@ -104,8 +108,9 @@ TEST_P(TypedStockNumbers, APurchasePriceMayBeNegativeButMustBeANumber) {
     EXPECT_EQ(Count("jh"), 8);
 }
 
-// Each number of a dish, a raw material or a supplier: an emptied one is no longer saved as 0. What is owed
-// to or by a supplier may be below 0.
+// Each number of a dish, a raw material, a supplier or a customer. An emptied price or commission is refused,
+// where 0 would sell or buy for nothing; an emptied stock limit or balance is 0. What is owed to or by a
+// partner may be below 0.
 TEST_P(TypedStockNumbers, PricesCostsLimitsAndBalancesAreSavedOnlyWhenTheyFit) {
     int serial = 0;
     const auto open_dish = [&] {
@@ -132,6 +137,11 @@ TEST_P(TypedStockNumbers, PricesCostsLimitsAndBalancesAreSavedOnlyWhenTheyFit) {
         Click("新增");
         Type("mingcheng", QString("海鲜市场%1").arg(++serial));
     };
+    const auto open_customer = [&] {
+        Open<Tkh_frm>(dm, ListUse::Edit);
+        Click("新增");
+        Type("mingcheng", QString("王府饭庄%1").arg(++serial));
+    };
     const struct {
         const char* field;
         std::function<void()> open;
@@ -140,13 +150,15 @@ TEST_P(TypedStockNumbers, PricesCostsLimitsAndBalancesAreSavedOnlyWhenTheyFit) {
     } fields[] = {{"avgprice", open_dish, "sp"},
                   {"danjia", open_dish, "sp"},
                   {"hyjia", open_dish, "sp"},
-                  {"xiaxian", open_dish, "sp"},
+                  {"xiaxian", open_dish, "sp", kLimits.data()},
                   {"tcjine", open_fixed_commission, "sp"},
                   {"jzticheng", open_base_commission, "sp"},
                   {"jinjia", open_material, "ycl"},
-                  {"xiaxian", open_material, "ycl"},
-                  {"yfjine", open_supplier, "ghs", kSignedPrices.data()},
-                  {"ysjine", open_supplier, "ghs", kSignedPrices.data()}};
+                  {"xiaxian", open_material, "ycl", kLimits.data()},
+                  {"yfjine", open_supplier, "ghs", kBalances.data()},
+                  {"ysjine", open_supplier, "ghs", kBalances.data()},
+                  {"yfjine", open_customer, "kh", kBalances.data()},
+                  {"ysjine", open_customer, "kh", kBalances.data()}};
     for (const auto& [field, open, table, inputs] : fields) {
         for (const Typed& typed : std::span(inputs, 10)) {
             SCOPED_TRACE(QString("%1 %2 %3").arg(table, field, typed.typed).toStdString());
@@ -320,9 +332,10 @@ TEST_P(TypedStockNumbers, APackagePartIsAQuantityAbove0) {
     }
 }
 
-// A recipe counts with three decimals; a line of 0 may stand until its quantity is changed.
+// A recipe counts with three decimals; a line of 0, also an emptied quantity, may stand until its quantity
+// is changed.
 TEST_P(TypedStockNumbers, ARecipeLineTakesAQuantityOfThreeDecimals) {
-    const TypedFigures quantities = FineQuantities();
+    const TypedFigures quantities = FineQuantities(0);
     Open<Txzycl_list_frm>(dm, Row{{"id", kBeer}, {"mingcheng", "青岛啤酒"}});
     for (const Typed& typed : quantities) {
         SCOPED_TRACE(typed.typed);
@@ -333,6 +346,7 @@ TEST_P(TypedStockNumbers, ARecipeLineTakesAQuantityOfThreeDecimals) {
             EXPECT_EQ(Count("sp_ycl"), 0);
             continue;
         }
+        EXPECT_EQ(Count("sp_ycl"), 1);
         EXPECT_EQ(Last("sp_ycl").Number("sl"), *typed.number);
         dm.db.ExecSql("delete from sp_ycl");
     }

@@ -63,8 +63,8 @@ inline Outcomes SignedMoneyOutcomes(std::optional<double> empty = kRefused, std:
 }
 
 // A percentage: two decimals, at most 100.
-inline Outcomes PercentOutcomes() {
-    Outcomes outcomes = MoneyOutcomes();
+inline Outcomes PercentOutcomes(std::optional<double> empty = kRefused) {
+    Outcomes outcomes = MoneyOutcomes(empty);
     outcomes[5] = {"99", 99};
     outcomes[8] = {"100", 100};
     return outcomes;

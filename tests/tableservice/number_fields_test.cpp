@@ -137,9 +137,9 @@ TEST_P(NumberFields, TheChefPickersQuantityIsAboveNothingAndItsPriceMoney) {
     dm.ini.Write("DianCai", "DianCaiXiuGai", 1);
     OpenMain();
     Press(Qt::Key_F2);
-    const auto pick = [&] {
+    const auto pick = [&](const char* price = "38") {
         ClickItem("dishes", "宫保鸡丁");
-        Type("danjia", "38");
+        Type("danjia", price);
         Type("shuliang", "2");
         Press(Qt::Key_Return);
         EXPECT_EQ(TopName(), "chushi_frm");
@@ -164,7 +164,8 @@ TEST_P(NumberFields, TheChefPickersQuantityIsAboveNothingAndItsPriceMoney) {
     };
     pick();
     Feed("edtShuLiang", MoneyOutcomes(kRefused, kRefused), write("shuliang", "请填写正确的数量"));
-    Feed("edtDanJia", MoneyOutcomes(kRefused, 0), write("danjia", "请填写正确的单价"));
+    // An emptied price is the list price of 38.
+    Feed("edtDanJia", MoneyOutcomes(38, 0), write("danjia", "请填写正确的单价"));
     Screenshot();
     // An emptied price in the ordering window is the list price, in the picker too.
     Press(Qt::Key_Escape);
@@ -173,6 +174,37 @@ TEST_P(NumberFields, TheChefPickersQuantityIsAboveNothingAndItsPriceMoney) {
     Type("shuliang", "1");
     Press(Qt::Key_Return);
     EXPECT_EQ(Text("edtDanJia"), "38");
+    // Asked at 30 in the ordering window and emptied in the picker, it is the list price, not the 30.
+    Press(Qt::Key_Escape);
+    pick("30");
+    Type("edtDanJia", "");
+    Click("确定");
+    EXPECT_THAT(Last("xsc"), HasFields(Row{{"xs_id", bill}, {"danjia", 38}, {"shuliang", 2}, {"jine", 76}}));
+}
+
+// An emptied price gives nothing away: a dish held at the takeaway counter is sold at its list price, and a
+// held line that is changed keeps its own price.
+TEST_P(NumberFields, AnEmptiedPriceIsTheListPriceOrTheLinesOwn) {
+    Open<TwaiMai_frm>(dm);
+    Press(Qt::Key_Plus);
+    TypeText("gb\n3");
+    Type("edtdanjia", "");
+    Press(Qt::Key_Return);
+    TypeText("qzly\n");
+    Type("edtdanjia", "80");
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Escape);
+    DoubleClickItem("lines", "清蒸鲈鱼");
+    Type("danjia", "");
+    Click("确定");
+    EXPECT_EQ(Cells("danjia", "lines"), (QStringList{"38.00", "80.00"}));
+    Click("结账(.)");
+    Click("确定结账");
+    const Rows sold = db.OpenQuery("select sp_id, danjia, shuliang, jine from xsc order by id");
+    ASSERT_EQ(sold.size(), 2);
+    EXPECT_THAT(sold[0], HasFields(Row{{"sp_id", chicken}, {"danjia", 38}, {"shuliang", 3}, {"jine", 114}}));
+    EXPECT_THAT(sold[1], HasFields(Row{{"sp_id", fish}, {"danjia", 80}, {"shuliang", 1}, {"jine", 80}}));
+    EXPECT_EQ(Last("gscc").Number("xianjin"), 194);
 }
 
 TEST_P(NumberFields, ATablesFeeAndMinimumAreMoneyAndItsDiscountARate) {
@@ -377,7 +409,8 @@ TEST_P(NumberFields, ATakeawaysLinesAreChangedAndPaidInTheirShapes) {
     };
     DoubleClickItem("lines", "宫保鸡丁");
     Feed("shuliang", MoneyOutcomes(kRefused, kRefused), change("shuliang", "请填写正确的数量"));
-    Feed("danjia", MoneyOutcomes(kRefused, 0), change("danjia", "请填写正确的单价"));
+    // An emptied price keeps the line's: the 15 of "1e5" before it.
+    Feed("danjia", MoneyOutcomes(15, 0), change("danjia", "请填写正确的单价"));
     Type("danjia", "38");
     Type("shuliang", "1");
     Click("确定");

@@ -6,11 +6,12 @@
 namespace mensaro {
 
 NumberShape DiscountValueShape(DiscountKind kind) {
-    return kind == DiscountKind::Rate ? DiscountRateShape() : NumberShape::Money();
+    return (kind == DiscountKind::Rate ? NumberShape::Rate() : NumberShape::Money())
+        .WithDecimals(kDiscountValueDecimals);
 }
 
 BillDiscount DiscountBasis::Discount(DiscountKind kind, double value, int position) const {
-    value = RoundTo(value, 4);
+    value = RoundTo(value, kDiscountValueDecimals);
     const double off = kind == DiscountKind::Amount ? value
                        : kind == DiscountKind::Rate ? rate_base - RoundTo(value * rate_base, -position)
                                                     : rounded_base - value;

@@ -25,7 +25,9 @@ Txs_jf_frm::Txs_jf_frm(Tdm& dm, QWidget* parent) : FormDialog("xs_jf_frm", "积�
     Form& form = Fields();
     form.setMinimumWidth(440);
     // Negative points are given to the member instead of taken.
-    NumberEdit* points = form.AddNumber("edtjifen", "消耗积分：", "0", NumberShape::SignedQuantity());
+    // An emptied one records a redemption of 0 points.
+    NumberEdit* points =
+        form.AddNumber("edtjifen", "消耗积分：", "0", NumberShape::SignedQuantity())->SetEmptyMeans(0);
     QLineEdit* reason = form.AddText("mmobz", "消耗事由：", kReasonLength);
     QDateTimeEdit* time = form.Add("兑换日期：", NewDateTimeEdit("dtpriqi", dm.Now()));
     form.AddHint("备注里边可以写200个字");

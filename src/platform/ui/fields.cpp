@@ -116,8 +116,14 @@ NumberEdit* NumberEdit::SetShape(const NumberShape& shape) {
     return this;
 }
 
+NumberEdit* NumberEdit::SetEmptyMeans(std::optional<double> value) {
+    empty_means_ = value;
+    setPlaceholderText(value ? FormatNumber(*value) : QString());
+    return this;
+}
+
 double NumberEdit::Number() const {
-    return ToNumber(text());
+    return IsBlank() ? empty_means_.value_or(0) : ToNumber(text());
 }
 
 std::optional<double> NumberEdit::Parsed() const {
@@ -125,11 +131,11 @@ std::optional<double> NumberEdit::Parsed() const {
 }
 
 std::optional<double> NumberEdit::Checked() const {
-    return ParseNumber(text(), shape_);
+    return IsBlank() && empty_means_ ? empty_means_ : ParseNumber(text(), shape_);
 }
 
 double NumberEdit::CheckedNumber(const QString& refusal) const {
-    return mensaro::CheckedNumber(text(), shape_, refusal);
+    return IsBlank() && empty_means_ ? *empty_means_ : mensaro::CheckedNumber(text(), shape_, refusal);
 }
 
 void NumberEdit::SetNumber(double number) {

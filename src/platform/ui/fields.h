@@ -51,6 +51,11 @@ void FilterDigitKey(QLineEdit* edit);
 // typed; what it holds is read by the strict parser and checked by the window:
 //
 //   const double paid = paid_->CheckedNumber("请填写正确的支付金额");  // refused when empty or out of shape
+//
+// An emptied edit is refused, unless it is given a meaning where nothing typed books nothing unmeant:
+//
+//   edit->SetEmptyMeans(0);                  an opening balance, a lower limit
+//   price->SetEmptyMeans(dish_price);        a line's price: the list price, or the price it had
 class NumberEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -58,10 +63,14 @@ public:
 
     const NumberShape& Shape() const { return shape_; }
     NumberEdit* SetShape(const NumberShape& shape);
+    // What the edit reads as while it is empty, shown greyed in it; nothing, the default, refuses it.
+    NumberEdit* SetEmptyMeans(std::optional<double> value);
+    std::optional<double> EmptyMeans() const { return empty_means_; }
 
-    double Number() const;                 // 0 for a text that is no number, whatever the shape
+    // 0 for a text that is no number, whatever the shape; what an emptied edit means, where it means one.
+    double Number() const;
     std::optional<double> Parsed() const;  // nothing for a text that is no number, whatever the shape
-    // Nothing when the text is empty, no number, or outside the shape.
+    // Nothing when the text is no number or outside the shape, or empty without a meaning.
     std::optional<double> Checked() const;
     // The number, or a Refusal with `refusal` ("请输入正确的数字" when empty) where Checked gives nothing.
     double CheckedNumber(const QString& refusal = {}) const;
@@ -75,6 +84,7 @@ public:
 private:
     NumberShape shape_;
     NumberValidator* validator_ = nullptr;
+    std::optional<double> empty_means_;
 };
 
 class PasswordEdit : public QLineEdit {

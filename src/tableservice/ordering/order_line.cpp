@@ -136,11 +136,11 @@ Row LineCommission(Tdm& dm, const Row& dish, int waiter_id) {
 }
 
 double ReadLineQuantity(const QString& text) {
-    return CheckedNumber(text, LineQuantityShape(), "请填写正确的数量");
+    return CheckedNumber(text, LineQuantityShape(), kWrongLineQuantity);
 }
 
 double ReadLinePrice(const QString& text) {
-    return CheckedNumber(text, LinePriceShape(), "请填写正确的单价");
+    return CheckedNumber(text, LinePriceShape(), kWrongLinePrice);
 }
 
 }  // namespace mensaro

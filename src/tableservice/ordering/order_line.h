@@ -55,6 +55,9 @@ inline NumberShape LinePriceShape() {
     return NumberShape::Money();
 }
 
+inline constexpr char kWrongLineQuantity[] = "请填写正确的数量";
+inline constexpr char kWrongLinePrice[] = "请填写正确的单价";
+
 // What was typed as a quantity or a price. Refuses an empty text, one that is no number, and one outside the
 // shape above.
 double ReadLineQuantity(const QString& text);

@@ -35,13 +35,14 @@ void MemberDataDialog::AddDataFields() {
     kind_ = form_->Required(form_->Add(label("cardkind"), new ChoiceBox("cardkindno")));
     kind_->SetRows(ListCardKinds(dm_));
     kind_->setCurrentIndex(kind_->count() == 1 ? 0 : -1);
-    form_->AddNumber("jifen", label("jifen"), "0", NumberShape::Quantity());
+    // The opening figures: a member opens with nothing where nothing is typed.
+    form_->AddNumber("jifen", label("jifen"), "0", NumberShape::Quantity())->SetEmptyMeans(0);
     for (const char* day : {"bkriqi", "buyfirst"}) form_->Add(label(day), NewDateEdit(day, dm_.Today()));
     passwords_ = {*form_, label("mm"), label("suremm")};
     for (const char* text : {"dianhua", "dizhi", "area"}) form_->AddText(text, label(text));
     employee_ = form_->Add("会籍顾问：", FillEmployeeCombo(dm_, new ChoiceBox("zyid")));
-    form_->AddNumber("ye", label("ye"));
-    form_->AddNumber("overdraft", "允许透支金额：");
+    form_->AddNumber("ye", label("ye"))->SetEmptyMeans(0);
+    form_->AddNumber("overdraft", "允许透支金额：")->SetEmptyMeans(0);
 }
 
 Row MemberDataDialog::Confirmed() const {
@@ -64,7 +65,7 @@ Thy_add_frm::Thy_add_frm(Tdm& dm, int id, QWidget* parent)
     form_->Required(form_->Add(MemberLabel(dm, "cardno"), SideBySide({{cardno_, 1}, read})));
     form_->Required(form_->Add(MemberLabel(dm, "mingcheng"), name));
     AddDataFields();
-    form_->AddNumber("DianZiQuan", "电子券余额：");
+    form_->AddNumber("DianZiQuan", "电子券余额：")->SetEmptyMeans(0);
     form_->AddCheck("AutoUpdateCardKind", "是否自动升级");
     Add(SideBySide({{form_, 1}, photo_}));
     OnAccept([this] { Save(); });

@@ -8,8 +8,9 @@ namespace {
 
 constexpr int kGap = 20;
 
+// An emptied one earns nothing.
 NumberEdit* NewRateEdit(const QString& name, double value, const NumberShape& shape = NumberShape::Money()) {
-    auto* edit = new NumberEdit(name, shape);
+    auto* edit = (new NumberEdit(name, shape))->SetEmptyMeans(0);
     edit->SetNumber(shape.Round(value));
     edit->setFixedWidth(100);
     return edit;

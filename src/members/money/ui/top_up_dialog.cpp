@@ -103,7 +103,9 @@ TXiuGaiDaiJinQuan_frm::TXiuGaiDaiJinQuan_frm(Tdm& dm, const Row& member, QWidget
     form.AddValue("edtknye", "当前余额：")->setText(balance);
     QLabel* after = form.AddValue("edtknye_after", "修改后余额：");
     after->setText(balance);
-    NumberEdit* change = form.AddNumber("czmoney", "修改金额：", {}, NumberShape::SignedMoney());
+    // An emptied one records a change of 0.
+    NumberEdit* change =
+        form.AddNumber("czmoney", "修改金额：", {}, NumberShape::SignedMoney())->SetEmptyMeans(0);
     form.Add({}, NewLabel("减少余额请填负数", "hint"));
     AddMovementFields("修改日期：", "经办人：");
     form.AddHint(kEmployeeHint);

@@ -58,7 +58,7 @@ Tchongmoneygz_xz_frm::Tchongmoneygz_xz_frm(Tdm& dm, const Row& band, QWidget* pa
     form.AddText("bianhao", "规则编号：");
     form.AddNumber("xiaxian", "充值下限：", {});
     form.AddNumber("shangxian", "充值上限：", {});
-    form.AddNumber("zengsong", "赠送金额：", {});
+    form.AddNumber("zengsong", "赠送金额：", {})->SetEmptyMeans(0);  // a band that adds nothing
     form.Load(band);
     OnAccept([&dm, &form, id = band.Optional("id").Int()] {
         form.CheckNumbers();

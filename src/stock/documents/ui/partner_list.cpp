@@ -94,9 +94,9 @@ PartnerDialog::PartnerDialog(Tdm& dm, PartnerKind kind, const Row& partner, cons
     form.AddText("lianxiren", "联系人：");
     form.AddText("dianhua", "电话：");
     form.AddText("dizhi", "地址：");
-    // What is owed either way, as documents and payments left it.
-    form.AddNumber("ysjine", "应收金额：", "0", NumberShape::SignedMoney());
-    form.AddNumber("yfjine", "应付金额：", "0", NumberShape::SignedMoney());
+    // What is owed either way, as documents and payments left it; nothing where nothing is typed.
+    form.AddNumber("ysjine", "应收金额：", "0", NumberShape::SignedMoney())->SetEmptyMeans(0);
+    form.AddNumber("yfjine", "应付金额：", "0", NumberShape::SignedMoney())->SetEmptyMeans(0);
     form.AddMemo("bz", "备注：");
     Row shown = partner;
     for (const char* balance : {"ysjine", "yfjine"}) {

@@ -53,7 +53,7 @@ Tspycl_cz_frm::Tspycl_cz_frm(Tdm& dm, const Row& material, QWidget* parent)
     auto* category = new ChosenEdit("spfl", "查找", [this, &dm] { return Tyclfl_list_frm(dm, this).Pick(); });
     form.Required(form.Add("分    类：", category));
     form.Add("进货价格：", NewUnsignedEdit("jinjia"));
-    form.Add("库存下限：", NewUnsignedEdit("xiaxian", "0", NumberShape::Quantity()));
+    form.Add("库存下限：", NewUnsignedEdit("xiaxian", "0", NumberShape::Quantity())->SetEmptyMeans(0));
     Row shown = material;  // typed with two decimals once
     for (const char* number : {"jinjia", "xiaxian"}) {
         if (material.Has(number)) shown.Set(number, RoundTo(material.Number(number)));

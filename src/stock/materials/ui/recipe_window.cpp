@@ -81,6 +81,7 @@ Txzycl_list_frm::Txzycl_list_frm(Tdm& dm, const Row& dish, QWidget* parent)
                   .quantity = RecipeNumberShape()},
                  parent),
       dish_id_(dish.Id()) {
+    quantity_->SetEmptyMeans(0);  // a line of 0 stands until its quantity is changed
     Connect(offered_, &DataGrid::CurrentChanged, this, [this] { quantity_->SetNumber(1); });
     AddButton("删除", [this] {
         AskToDeleteLine(dm_, *chosen_);

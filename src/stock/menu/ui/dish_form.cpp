@@ -73,8 +73,9 @@ void DishForm::AddFlags(Kind kind) {
     if (!single) return;
 
     in_stock_ = Include(NewCheckBox("sfjkc", "是否计库存"));
-    QWidget* lowest = SideBySide(
-        {NewLabel("库存最低下限数量："), Include(NewUnsignedEdit("xiaxian", "0", NumberShape::Quantity()))});
+    QWidget* lowest =
+        SideBySide({NewLabel("库存最低下限数量："),
+                    Include(NewUnsignedEdit("xiaxian", "0", NumberShape::Quantity())->SetEmptyMeans(0))});
     AddWide({}, SideBySide({in_stock_, lowest, nullptr}))->setMinimumHeight(price_->sizeHint().height());
     lowest->hide();
     connect(in_stock_, &QCheckBox::toggled, lowest, &QWidget::setVisible);

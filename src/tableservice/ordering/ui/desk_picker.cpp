@@ -77,8 +77,7 @@ private:
     void Pick(const Row& dish) {
         on_pick_(dish, {.sp_id = dish.Id(),
                         .shuliang = ReadLineQuantity(dishes_->quantity->text()),
-                        .danjia = dishes_->price->IsBlank() ? dish.Number("danjia")
-                                                            : ReadLinePrice(dishes_->price->text()),
+                        .danjia = dishes_->price->CheckedNumber(kWrongLinePrice),
                         .bz = remark_->text()});
         dishes_->search->clear();
         dishes_->LoadDishes();

@@ -38,8 +38,10 @@ DishBrowser::DishBrowser(Tdm& dm, const ChoiceBox* warehouse, std::function<void
         LoadDishes();
     });
     Connect(grid, &DataGrid::CurrentChanged, this, [this] {
+        const std::optional<Row> dish = grid->Current();
         quantity->setText("1");
-        price->SetNumber(grid->Current().value_or(Row()).Optional("danjia").Number());
+        price->SetNumber(dish ? dish->Number("danjia") : 0);
+        price->SetEmptyMeans(dish ? std::optional(dish->Number("danjia")) : std::nullopt);
     });
 
     const Action pick_current = [this] { PickCurrent(); };

@@ -10,7 +10,7 @@
 namespace mensaro {
 
 // The owner places the three edits. Typing in `search` narrows the list; the other two follow the current
-// dish.
+// dish, and an emptied price is its list price.
 class DishBrowser : public QWidget {
 public:
     // `pick` gets the current dish on F3, on a double click, and on Enter in the list, the quantity or the

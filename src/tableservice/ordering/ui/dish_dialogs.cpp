@@ -11,13 +11,14 @@ Columns PackagePartColumns() {
             NumberColumn("shuliang", "数量"), MoneyColumn("avgprice", "成本价").Hidden()};
 }
 
-Tchushi_frm::Tchushi_frm(Tdm& dm, NewOrderLine& line, Ask ask, QWidget* parent)
+Tchushi_frm::Tchushi_frm(Tdm& dm, const Row& dish, NewOrderLine& line, Ask ask, QWidget* parent)
     : FormDialog("chushi_frm", "厨师选择", parent) {
     auto* amounts = new Form(2);
     NumberEdit* quantity =
         amounts->AddNumber("edtShuLiang", "数量：", FormatNumber(line.shuliang), LineQuantityShape());
     NumberEdit* price =
         amounts->AddNumber("edtDanJia", "单价：", FormatNumber(line.danjia.value_or(0)), LinePriceShape());
+    price->SetEmptyMeans(dish.Number("danjia"));
     Add(Titled("请指定数量、单价", amounts))->setEnabled(ask.quantity_and_price);
 
     QLineEdit* search = NewEdit("search");
@@ -34,7 +35,7 @@ Tchushi_frm::Tchushi_frm(Tdm& dm, NewOrderLine& line, Ask ask, QWidget* parent)
         NewOrderLine chosen = line;
         if (ask.quantity_and_price) {
             chosen.shuliang = ReadLineQuantity(quantity->text());
-            chosen.danjia = ReadLinePrice(price->text());
+            chosen.danjia = price->CheckedNumber(kWrongLinePrice);
         }
         if (ask.chef) {
             if (!chefs->Current()) throw Refusal("没有可供选择的厨师");

@@ -9,7 +9,8 @@ namespace mensaro {
 
 Columns PackagePartColumns();
 
-// Changes `line` when it is closed with OK, and only in what was asked.
+// Changes `line` when it is closed with OK, and only in what was asked. An emptied price is the list price
+// of `dish`, as in the ordering window.
 class Tchushi_frm : public FormDialog {
 public:
     struct Ask {
@@ -17,7 +18,7 @@ public:
         bool quantity_and_price = false;
     };
 
-    Tchushi_frm(Tdm& dm, NewOrderLine& line, Ask ask, QWidget* parent);
+    Tchushi_frm(Tdm& dm, const Row& dish, NewOrderLine& line, Ask ask, QWidget* parent);
 };
 
 class Tdbsp_ckxx_frm : public Window {

@@ -110,7 +110,7 @@ void Txzxf_frm::WriteLine(const Row& dish, NewOrderLine line) {
     if (line.ck_id == 0) throw Refusal("请添加仓库信息");
     if (const Tchushi_frm::Ask ask = WhatToAsk(dm_.ini, dish); ask.chef || ask.quantity_and_price) {
         CheckOrderable(dm_, line);  // nobody should pick a chef for a dish that is sold out
-        Tchushi_frm(dm_, line, ask, this).ShowModal();
+        Tchushi_frm(dm_, dish, line, ask, this).ShowModal();
     }
     const Row written = OrderDish(dm_, kitchen_, line);
     ydanjia_[written.Id()] = written.Number("danjia");

@@ -16,7 +16,7 @@ TwaiMai_xz_frm::TwaiMai_xz_frm(Tdm& dm, TakeawayOrder& order, Action added, QWid
     }
     dishes_ = new DishBrowser(dm, warehouse, [=, this, &order](const Row& dish) {
         order.Add(dish.Id(), ReadLineQuantity(dishes_->quantity->text()),
-                  ReadLinePrice(dishes_->price->text()), warehouse->CurrentId());
+                  dishes_->price->CheckedNumber(kWrongLinePrice), warehouse->CurrentId());
         added();
         dishes_->search->setFocus();
     });
@@ -46,9 +46,10 @@ TwaiMai_xg_frm::TwaiMai_xg_frm(TakeawayOrder& order, int index, QWidget* parent)
     NumberEdit* quantity =
         Fields().AddNumber("shuliang", "数    量：", line.Text("shuliang"), LineQuantityShape());
     NumberEdit* price = Fields().AddNumber("danjia", "单    价：", line.Text("danjia"), LinePriceShape());
+    price->SetEmptyMeans(line.Number("danjia"));  // the line keeps its price
     quantity->selectAll();
     OnAccept([=, &order] {
-        order.Change(index, ReadLineQuantity(quantity->text()), ReadLinePrice(price->text()));
+        order.Change(index, ReadLineQuantity(quantity->text()), price->CheckedNumber(kWrongLinePrice));
     });
 }
 
