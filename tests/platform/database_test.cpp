@@ -10,6 +10,11 @@ namespace {
 class Databases : public ShopTest {
 protected:
     void AddDish(const QString& name) { db.Insert("sp", {{"mingcheng", name}}); }
+    QList<int> RowsOfEachTable() {
+        QList<int> counts;
+        for (const Schema::Table& table : ShopSchema().tables) counts << Count(table.name);
+        return counts;
+    }
     QStringList Dishes(const Where& where = {}) {
         return Texts(db.OpenQuery("select * from sp" + where.Sql() + " order by id", where.Parameters()),
                      "mingcheng");
@@ -204,6 +209,74 @@ TEST(SilentServer, TheDeadlineSaysHowLongTheServerWasSilentAndWhatToCheck) {
     EXPECT_EQ(Thrown([&] { shop.db.Scalar("select 1"); }), said);
     EXPECT_EQ(Thrown([&] { Transaction(shop.db).Commit(); }), said);
     EXPECT_EQ(Thrown([&] { shop.db.ExecOnce("select 1"); }), said);
+}
+
+TEST_P(Databases, ASnapshotWithoutEveryTableOfItsVersionIsRefusedBeforeARowChanges) {
+    const QString good = dm.Path("good.dat");
+    SaveSnapshot(db, ShopSchema(), good);
+    AddDish("stays");
+    db.Insert("xs", {{"kssj", now}});
+    db.Insert("xsc_dy", {{"xsc_id", 1}});
+    const QList<int> before = RowsOfEachTable();
+
+    QStringList every_table = {"create table notes (x text)"};
+    for (const Schema::Table& table : ShopSchema().tables)
+        every_table << "drop table " + TableName(table.name);
+    const struct {
+        QStringList changes;
+        QString refusal;
+    } kSpoilt[] = {
+        {every_table, "缺少数据表 addjf、canduan"},
+        {{"drop table xs"}, "缺少数据表 xs："},
+        {{"drop table log", "create view log as select * from yg"}, "缺少数据表 log："},
+        {{"alter table xs drop column djzt"}, "缺少数据列 xs.djzt："},
+        // Only a backup written before versions were recorded may lack what came later.
+        {{"drop table xsc_dy"}, "缺少数据表 xsc_dy："},
+        {{QString("pragma user_version = %1").arg(ShopSchema().Version() + 1)}, "来自更新版本的程序"},
+    };
+    const QString file = dm.Path("spoilt.dat");
+    for (const auto& [changes, refusal] : kSpoilt) {
+        QFile::remove(file);
+        QFile::copy(good, file);
+        EditBackup(file, changes);
+        EXPECT_REFUSED(RestoreSnapshot(db, ShopSchema(), file), refusal);
+        EXPECT_EQ(RowsOfEachTable(), before) << refusal.toStdString();
+    }
+}
+
+TEST_P(Databases, ASnapshotOfAnEarlierVersionRestoresWithoutWhatCameLater) {
+    db.Insert("xs", {{"kssj", now}, {"yufjine_counted", 20}});
+    db.Insert("xsc_dy", {{"xsc_id", 1}});
+    const QString file = dm.Path("old.dat");
+    SaveSnapshot(db, ShopSchema(), file);
+    EXPECT_EQ(Database({.name = file}).Scalar("pragma user_version").Int(), ShopSchema().Version());
+    EditBackup(file,
+               {"drop table xsc_dy", "pragma user_version = 0"});  // as versions before this one wrote it
+    db.Insert("xs", {{"kssj", now}});
+
+    RestoreSnapshot(db, ShopSchema(), file);
+    EXPECT_EQ(Count("xs"), 1);
+    EXPECT_EQ(db.Get("xs", 1).Number("yufjine_counted"), 20);
+    EXPECT_EQ(Count("xsc_dy"), 0);
+    EXPECT_EQ(db.Insert("xs", {{"kssj", now}}), 2);
+
+    // Nor is a column that a later version adds asked of a file of this one, but only of one of that version.
+    Schema later = ShopSchema();
+    later.tables.first().columns << Schema::Column{"later", ColumnType::Int, {}, later.Version() + 1};
+    SaveSnapshot(db, ShopSchema(), file);
+    RestoreSnapshot(db, later, file);
+    EditBackup(file, {QString("pragma user_version = %1").arg(later.Version())});
+    EXPECT_REFUSED(RestoreSnapshot(db, later, file), "缺少数据列 addjf.later");
+}
+
+TEST(Schemas, AreOfTheLatestVersionThatATableOrColumnNames) {
+    EXPECT_EQ(Schema::Parse("table a\n  id id\n").Version(), 1);
+    const Schema schema = Schema::Parse("table a from 3 since 2\n  id id\n  b text default 'x' since 3\n");
+    EXPECT_EQ(schema.Version(), 3);
+    EXPECT_EQ(schema.tables[0].first_id, 3);
+    EXPECT_EQ(schema.tables[0].columns[1].default_value, "'x'");
+    EXPECT_REFUSED(Schema::Parse("table a\n  id id since\n"), "Unexpected words");
+    EXPECT_REFUSED(Schema::Parse("table a since 0\n  id id\n"), "must be 1 or more");
 }
 
 }  // namespace

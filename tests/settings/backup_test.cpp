@@ -2,6 +2,7 @@
 
 #include <QRandomGenerator>
 
+#include "core/shop_schema.h"
 #include "platform/files/files.h"
 #include "platform/files/zip.h"
 #include "settings/maintenance/ui/backup_window.h"
@@ -66,10 +67,18 @@ TEST_P(Backup, ABadFileOrAnotherTillLeavesTheShopUntouched) {
     EXPECT_REFUSED(BackUpDatabase(dm, "bak"), "数据库错误");
     const QString good = BackUpDatabase(dm, "bak") + "/sqlkavrel.dat";  // the failed one left no folder
     db.Insert("sp", {{"mingcheng", "新菜"}});
+    const Rows users = All("log");
     for (const QByteArray& bytes : {ReadFile(good).left(20000), QByteArray("no database"), QByteArray()}) {
         WriteFile(dm.Path("bad.dat"), bytes);
         EXPECT_REFUSED(RestoreDatabase(dm, "bad.dat"), "数据恢复失败！");
     }
+    // The backups' mark on a file of other tables would have emptied the shop, users and all.
+    QStringList others = {"create table notes (x text)"};
+    for (const Schema::Table& table : ShopSchema().tables) others << "drop table " + TableName(table.name);
+    QFile::copy(good, dm.Path("marked.dat"));
+    EditBackup(dm.Path("marked.dat"), others);
+    EXPECT_REFUSED(RestoreDatabase(dm, "marked.dat"), "缺少数据表");
+    EXPECT_EQ(All("log"), users);
     AddTill();
     EXPECT_REFUSED(RestoreDatabase(dm, good), "其它收银端");
     EXPECT_EQ(Count("sp"), 1);

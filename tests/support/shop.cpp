@@ -50,6 +50,12 @@ int PdfPictureCount(const QString& file) {
     return count;
 }
 
+void EditBackup(const QString& file, const QStringList& statements) {
+    Database edited({.name = file});
+    edited.ExecOnce("pragma journal_mode = delete");
+    for (const QString& sql : statements) edited.ExecOnce(sql);
+}
+
 ScratchDatabase::ScratchDatabase(Engine engine) {
     address_ = {.name = folder_.filePath("shop.db")};
     if (engine == Engine::Postgres) {

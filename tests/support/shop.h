@@ -19,6 +19,9 @@ QString PdfText(const QString& file);
 // The number of pictures drawn in a PDF.
 int PdfPictureCount(const QString& file);
 
+// Changes a backup file as a hand or another program would.
+void EditBackup(const QString& file, const QStringList& statements);
+
 // An empty database of its own, gone with this object. PostgreSQL is the server of scripts/with-postgres.
 class ScratchDatabase {
 public:

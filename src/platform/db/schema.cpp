@@ -15,6 +15,24 @@ ColumnType ParseType(const QString& word) {
     return kTypes[word];
 }
 
+// The words from `first` on, as pairs of a keyword and its value.
+QHash<QString, QString> Options(const QStringList& words, int first, const QStringList& keywords) {
+    QHash<QString, QString> options;
+    for (qsizetype i = first; i < words.size(); i += 2) {
+        if (!keywords.contains(words[i]) || i + 1 == words.size())
+            throw Error("Unexpected words in the schema: " + words.mid(i).join(' '));
+        options[words[i]] = words[i + 1];
+    }
+    return options;
+}
+
+int Since(const QHash<QString, QString>& options) {
+    bool number = false;
+    const int version = options.value("since", "1").toInt(&number);
+    if (!number || version < 1) throw Error("A version in the schema must be 1 or more: " + options["since"]);
+    return version;
+}
+
 QString Definition(const Dialect& sql, const Schema::Column& column) {
     const QString definition = column.name + " " + sql.TypeName(column.type);
     return column.default_value.isEmpty() ? definition : definition + " default " + column.default_value;
@@ -57,16 +75,32 @@ Schema Schema::Parse(const QString& text) {
         if (line.isEmpty()) continue;
         const QStringList words = line.split(' ');
         if (words[0] == "table") {
-            schema.tables << Table{.name = words.value(1), .first_id = words.value(3, "1").toInt()};
+            const QHash<QString, QString> options = Options(words, 2, {"from", "since"});
+            schema.tables << Table{.name = words.value(1),
+                                   .first_id = options.value("from", "1").toInt(),
+                                   .since = Since(options)};
         } else if (schema.tables.isEmpty()) {
             throw Error("Expected a table in the schema: " + line);
         } else if (words[0] == "index") {
             schema.tables.last().indexes << line.section(' ', 1);
         } else {
-            schema.tables.last().columns << Column{words[0], ParseType(words.value(1)), words.value(3)};
+            const QHash<QString, QString> options = Options(words, 2, {"default", "since"});
+            schema.tables.last().columns << Column{.name = words[0],
+                                                   .type = ParseType(words.value(1)),
+                                                   .default_value = options.value("default"),
+                                                   .since = Since(options)};
         }
     }
     return schema;
+}
+
+int Schema::Version() const {
+    int version = 1;
+    for (const Table& table : tables) {
+        version = std::max(version, table.since);
+        for (const Column& column : table.columns) version = std::max(version, column.since);
+    }
+    return version;
 }
 
 Catalogue::Catalogue(Database& db) {

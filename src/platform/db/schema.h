@@ -12,6 +12,7 @@ struct Schema {
         QString name;
         ColumnType type;
         QString default_value;  // an SQL literal; empty for NULL
+        int since = 1;          // the schema's version that added it
     };
 
     struct Table {
@@ -19,12 +20,16 @@ struct Schema {
         int first_id = 1;
         QList<Column> columns;
         QStringList indexes;  // each a list of columns or expressions
+        int since = 1;
 
         bool HasId() const { return columns.first().type == ColumnType::Id; }
     };
 
     // Reads the form that resources/schema.txt explains.
     static Schema Parse(const QString& text);
+
+    // The latest version that a table or column names; 1 when none does.
+    int Version() const;
 
     QList<Table> tables;
 };

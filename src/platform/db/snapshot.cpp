@@ -62,6 +62,36 @@ void ReplaceTables(Database& from, Database& to, const Schema& schema, const Pro
     writing.Commit();
 }
 
+// "a、b、c", or the first few of a long list and how many there are.
+QString Listed(const QStringList& names) {
+    constexpr int kShown = 5;
+    if (names.size() <= kShown) return names.join("、");
+    return names.first(kShown).join("、") + QString(" 等 %1 个").arg(names.size());
+}
+
+// Restoring empties every table first, so a file that lacks one of the tables that its version wrote, or
+// holds a view in its place, would leave that table empty.
+void RequireWholeSnapshot(Database& snapshot, const Schema& schema, const QString& file) {
+    const int version = std::max(1, snapshot.Scalar("pragma user_version").Int());
+    if (version > schema.Version()) throw Error("备份文件来自更新版本的程序，请先升级本程序：" + file);
+    const Catalogue catalogue(snapshot);
+    QStringList tables;
+    QStringList columns;
+    for (const Schema::Table& table : schema.tables) {
+        if (table.since > version) continue;
+        if (!catalogue.HasTable(table.name)) {
+            tables << table.name;
+            continue;
+        }
+        for (const Schema::Column& column : table.columns) {
+            if (column.since <= version && !catalogue.HasColumn(table.name, column.name))
+                columns << table.name + "." + column.name;
+        }
+    }
+    if (!tables.isEmpty()) throw Error("备份文件不完整，缺少数据表 " + Listed(tables) + "：" + file);
+    if (!columns.isEmpty()) throw Error("备份文件不完整，缺少数据列 " + Listed(columns) + "：" + file);
+}
+
 }  // namespace
 
 void SaveSnapshot(Database& db, const Schema& schema, const QString& file, const Progress& progress) {
@@ -75,6 +105,7 @@ void SaveSnapshot(Database& db, const Schema& schema, const QString& file, const
         for (Schema::Table& table : unindexed.tables) table.indexes.clear();
         ApplySchema(snapshot, unindexed);
         ReplaceTables(db, snapshot, schema, progress);
+        snapshot.ExecOnce(QString("pragma user_version = %1").arg(schema.Version()));  // what it must hold
         snapshot.ExecOnce(QString("pragma application_id = %1").arg(kSnapshotMark));
     }
     QFile::remove(file);
@@ -86,6 +117,7 @@ void RestoreSnapshot(Database& db, const Schema& schema, const QString& file, co
     if (snapshot.Scalar("pragma application_id").Int() != kSnapshotMark)
         throw Error("不是本系统的备份文件：" + file);
     if (snapshot.Scalar("pragma integrity_check(1)").Text() != "ok") throw Error("备份文件已损坏：" + file);
+    RequireWholeSnapshot(snapshot, schema, file);
     ReplaceTables(snapshot, db, schema, progress);
 }
 

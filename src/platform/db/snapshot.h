@@ -11,8 +11,9 @@ using Progress = std::function<void(qint64 done, qint64 total)>;
 // Copies one consistent state while other tills go on writing. The file appears only when it is complete.
 void SaveSnapshot(Database& db, const Schema& schema, const QString& file, const Progress& progress = {});
 
-// Checks the file, then replaces every table in one transaction. Tables and columns that an older snapshot
-// lacks end up empty or at their defaults.
+// Checks the file, then replaces every table in one transaction. A file must hold, as tables, every table and
+// column of the schema's version that wrote it, and no later version than `schema`'s; what came after its
+// version ends up empty or at its defaults.
 void RestoreSnapshot(Database& db, const Schema& schema, const QString& file, const Progress& progress = {});
 
 }  // namespace mensaro
