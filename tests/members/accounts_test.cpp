@@ -132,7 +132,7 @@ TEST_P(Accounts, AnImportTakesPasswordsSkipsBlankRowsAndBooksNoMovement) {
         clashing.sheet << Values{"重复", taken};
         EXPECT_REFUSED(ImportMembers(dm, clashing), "会员卡号不能重复");
     }
-    const int first = ImportMembers(dm, import).id;
+    const int first = ImportMembers(dm, import)->id;
     EXPECT_EQ(Count("hy"), 4);
     EXPECT_EQ(Count("hychongmoney"), 1);
     EXPECT_THAT(
@@ -141,6 +141,27 @@ TEST_P(Accounts, AnImportTakesPasswordsSkipsBlankRowsAndBooksNoMovement) {
             {"cardno", "9001"}, {"buyfirst", "1990-05-07 00:00:00"}, {"ye", 88.5}, {"totalScore", 1000}}));
     EXPECT_TRUE(PasswordMatches("1234", Member(first).Text("mm")));
     EXPECT_THAT(Last("hy"), HasFields(Row{{"buyfirst", "2026-03-18 00:00:00"}, {"mm", ""}}));
+}
+
+TEST_P(Accounts, AnImportTellsHowManyAreReadyAndCanBeCancelledBeforeItWrites) {
+    MemberImport import{gold, {{"姓名", "卡号", "密码"}}, {"mingcheng", "cardno", "mm"}};
+    for (int i = 1; i <= 60; ++i)  // a third without a password, which is ready at once
+        import.sheet << Values{QString("会员%1").arg(i), QString("C%1").arg(i),
+                               i % 3 ? QString("p%1").arg(i) : ""};
+    const auto cancel = [](int, int) { return false; };
+    EXPECT_FALSE(ImportMembers(dm, import, cancel));
+    EXPECT_EQ(Count("hy"), 2);
+
+    QList<std::pair<int, int>> told;
+    ASSERT_TRUE(ImportMembers(dm, import, [&](int done, int total) {
+        told.append({done, total});
+        return true;
+    }));
+    EXPECT_EQ(Count("hy"), 62);
+    EXPECT_EQ(told.last(), std::pair(60, 60));
+    EXPECT_GE(told.first().first, 20);
+    EXPECT_TRUE(std::ranges::is_sorted(told));
+    EXPECT_TRUE(PasswordMatches("p59", db.First("select mm from hy where cardno = 'C59'")->Text("mm")));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "members/ui/member_list.h"
 
 #include <QDesktopServices>
+#include <QProgressBar>
 #include <QTextBrowser>
 
 #include "core/setting_rows.h"
@@ -253,6 +254,53 @@ TEST_F(MemberList, AddsABatchAndImportsASpreadsheet) {
     Click("退出");
     EXPECT_EQ(Cells("dianhua").mid(5), QStringList({"13912345678", ""}));
     EXPECT_EQ(Cells("cardno").last(), "555500001234567");
+}
+
+TEST_F(MemberList, ALargeImportCountsItsMembersAndCanBeCancelledWithNothingWritten) {
+    constexpr int kMembers = 1500;
+    constexpr int kPasswords = 200;  // a few seconds of digests side by side, many more one after the other
+    Sheet sheet = {{"姓名", "卡号", "密码"}};
+    for (int i = 1; i <= kMembers; ++i)
+        sheet << Values{QString("会员%1").arg(i), QString("B%1").arg(i), i % kPasswords};
+    WriteFile(dm.Path("members.xls"), PackXls(sheet));
+    const int before = Count("hy");
+    OpenList();
+    Click("导入");
+    ClickItem("tree", "金卡");
+    Click("确定");
+    Type("file", dm.Path("members.xls"));
+    Click("下一步");
+    Click("下一步");
+    Choose("column1", "会员姓名");
+    Choose("column2", "会员卡号");
+    Choose("column3", "密码");
+    Click("下一步");
+    const QRegularExpression counted("^正在导入会员：([1-9][0-9]*) / 1500$");
+    const auto count = [&] {
+        for (const QString& label : Labels())
+            if (const auto match = counted.match(label); match.hasMatch()) return match.captured(1).toInt();
+        return 0;
+    };
+    const auto wait_for_the_end = [&] { WaitUntil([&] { return TopName() != "importing"; }); };
+
+    Click("导入");
+    EXPECT_EQ(TopName(), "importing");
+    Click("取消");
+    wait_for_the_end();
+    ExpectMessage("已取消导入，没有导入任何会员");
+    EXPECT_EQ(Count("hy"), before);
+
+    Click("导入");
+    WaitUntil([&] { return count() > 0; });
+    Screenshot();
+    EXPECT_LT(count(), kMembers);
+    wait_for_the_end();
+    ExpectMessage("数据导入成功");
+    EXPECT_EQ(Count("hy"), before + kMembers);
+    EXPECT_EQ(Find<QProgressBar>("progress").value(), kMembers);
+    const Row member = *db.First("select mm from hy where cardno = 'B1234'");
+    EXPECT_TRUE(PasswordMatches(QString::number(1234 % kPasswords), member.Text("mm")));
+    Click("退出");
 }
 
 TEST_F(MemberList, HandsItsRowsToPrintExportAndTextMessages) {

@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QThread>
 
@@ -140,6 +141,30 @@ TEST(Passwords, AreSaltedAndOlderPlainOnesStillPass) {
     EXPECT_FALSE(PasswordMatches(digest, digest));
     EXPECT_TRUE(PasswordMatches("123", "123"));
     EXPECT_FALSE(PasswordMatches("x", DigestPassword("")));
+}
+
+TEST(Passwords, ManyAreDigestedSideBySideInTheirOrderUntilCancelled) {
+    QStringList passwords = {"a", "", "密码", "a"};
+    for (int i = 0; i < 60; ++i) passwords << QString::number(i);
+    const QStringList digests = DigestPasswords(passwords).value();
+    ASSERT_EQ(digests.size(), passwords.size());
+    EXPECT_EQ(digests[1], "");
+    EXPECT_NE(digests[0], digests[3]);
+    for (qsizetype i = 0; i < passwords.size(); ++i)
+        EXPECT_TRUE(PasswordMatches(passwords[i], digests[i])) << i;
+
+    // Two thousand take a few seconds; the first look at them cancels.
+    passwords = QStringList(2000, "same");
+    QList<qsizetype> told;
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_FALSE(DigestPasswords(passwords, [&](qsizetype done) {
+        told << done;
+        return false;
+    }));
+    EXPECT_EQ(told.size(), 1);
+    EXPECT_LT(told.value(0), passwords.size());
+    EXPECT_LT(timer.elapsed(), 1000);
 }
 
 class Files : public testing::Test {

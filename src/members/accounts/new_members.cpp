@@ -71,22 +71,52 @@ QDate CellDate(const QString& text, QDate fallback) {
     return date.isValid() ? date : fallback;
 }
 
-// Digesting is slow on purpose, and old member lists tend to share one password.
-Row ImportedMember(const Values& cells, const QStringList& mapping, QDate today,
-                   QHash<QString, QString>& digests) {
+Row ImportedMember(const Values& cells, const QStringList& mapping, QDate today) {
     const auto cell = [&](const char* field) { return cells.value(mapping.indexOf(field)).Text(); };
     Row row = Named(cell("mingcheng"));
     for (const char* text : {"cardno", "dianhua", "dizhi", "area"}) row.Set(text, cell(text));
     for (const char* day : {"bkriqi", "buyfirst"}) row.Set(day, CellDate(cell(day), today));
     for (const char* points : {"jifen", "beginScore"}) row.Set(points, ToNumber(cell("jifen")));
-    const QString password = cell("mm");
-    if (!digests.contains(password)) digests[password] = DigestPassword(password);
     return row.With({{"ye", RoundTo(ToNumber(cell("ye")))},
-                     {"mm", digests[password]},
+                     {"mm", cell("mm")},
                      {"AutoUpdateCardKind", 0},
                      {"zyid", 0},
                      {"zyxm", ""},
                      {"zytc", 0}});
+}
+
+// Digesting is slow on purpose, and old member lists tend to share one password, so each is digested once.
+// Replaces each member's password by its digest; false when `progress` cancelled.
+bool DigestImportedPasswords(Rows& members, const ImportProgress& progress) {
+    QStringList distinct;
+    QHash<QString, qsizetype> index;
+    QList<int> ready = {0};  // members ready once so many distinct passwords are digested
+    for (const Row& member : members) {
+        const QString password = member.Text("mm");
+        if (password.isEmpty()) {
+            ++ready[0];
+        } else if (!index.contains(password)) {
+            index[password] = distinct.size();
+            distinct << password;
+        }
+    }
+    QList<int> sharing(distinct.size());
+    for (const Row& member : members) {
+        if (const QString password = member.Text("mm"); !password.isEmpty()) ++sharing[index[password]];
+    }
+    for (const int count : sharing) ready << ready.last() + count;
+
+    const int total = static_cast<int>(members.size());
+    const std::function<bool(qsizetype)> going_on = [&](qsizetype done) {
+        return progress(ready[done], total);
+    };
+    const std::optional<QStringList> digests = DigestPasswords(distinct, progress ? going_on : nullptr);
+    if (!digests) return false;
+    for (Row& member : members) {
+        if (const QString password = member.Text("mm"); !password.isEmpty())
+            member.Set("mm", (*digests)[index[password]]);
+    }
+    return !progress || progress(total, total);
 }
 
 bool IsBlank(const Values& cells) {
@@ -178,15 +208,16 @@ void CheckImportMapping(const Environment& environment, const QStringList& mappi
     }
 }
 
-BookingOutcome ImportMembers(Tdm& dm, const MemberImport& import, const std::function<void(int)>& progress) {
+std::optional<BookingOutcome> ImportMembers(Tdm& dm, const MemberImport& import,
+                                            const ImportProgress& progress) {
     CheckImportMapping(dm, import.mapping);
     Rows members;
-    QHash<QString, QString> digests;
     for (int line = 1; line < import.sheet.size(); ++line) {
         const Values& cells = import.sheet[line];
-        if (!IsBlank(cells)) members << ImportedMember(cells, import.mapping, dm.Today(), digests);
-        if (progress) progress(line);
+        if (!IsBlank(cells)) members << ImportedMember(cells, import.mapping, dm.Today());
     }
+    RequireFreeCardNumbers(dm, Texts(members, "cardno"));  // before the wait, and again in the transaction
+    if (!DigestImportedPasswords(members, progress)) return std::nullopt;
     return FailingAs("导入失败", [&] {
         Transaction transaction(dm.db);
         RequireFreeCardNumbers(dm, Texts(members, "cardno"));

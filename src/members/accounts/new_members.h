@@ -26,9 +26,13 @@ struct MemberImport {
     QStringList mapping;  // for each column of the sheet, the field that it fills or an empty text
 };
 void CheckImportMapping(const Environment& environment, const QStringList& mapping);
-// All or none. The balances were taken earlier, so no opening movements are booked. `progress` is told each
-// row's number, outside any transaction. The outcome's id is that of the first new member.
-BookingOutcome ImportMembers(Tdm& dm, const MemberImport& import,
-                             const std::function<void(int)>& progress = {});
+// Told how many of how many members are ready to be written, while their passwords are digested side by side
+// and the calling thread runs its events; once more when all are, just before the writing. Answering false
+// cancels the import, and nothing is written.
+using ImportProgress = std::function<bool(int done, int total)>;
+// All or none. The balances were taken earlier, so no opening movements are booked. The outcome's id is that
+// of the first new member; there is none when `progress` cancelled the import.
+std::optional<BookingOutcome> ImportMembers(Tdm& dm, const MemberImport& import,
+                                            const ImportProgress& progress = {});
 
 }  // namespace mensaro

@@ -1,6 +1,7 @@
 #include "members/accounts/ui/import_wizard.h"
 
 #include <QFileInfo>
+#include <QProgressDialog>
 #include <QScrollArea>
 
 #include "members/accounts/ui/member_fields.h"
@@ -10,6 +11,7 @@ namespace {
 
 constexpr int kLongestPath = 1024;
 constexpr QSize kWizardSize(860, 560);
+constexpr int kProgressWidth = 400;
 
 Columns ImportedColumns(const Tdm& dm) {
     Columns columns;
@@ -119,15 +121,52 @@ void Tkh_dr_frm::TakeMapping() {
     progress_->setValue(0);
 }
 
+// The dialog stays until the import has ended, so that nothing else can be done meanwhile.
 void Tkh_dr_frm::RunImport() {
-    const BookingOutcome outcome = ImportMembers(dm_, import_, [this](int line) {
-        progress_->setValue(line);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QProgressDialog progress("正在导入会员……", {}, 0, 0, this);
+    progress.setObjectName("importing");
+    progress.setWindowTitle("客户导入");
+    progress.setWindowFlag(Qt::WindowCloseButtonHint, false);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumWidth(kProgressWidth);
+    progress.setMinimumDuration(0);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    QPushButton* cancel = NewButton("取消", {}, [] {});
+    progress.setCancelButton(cancel);  // and Esc
+    // Its own way to cancel hides it at once. The string form, since it is connected so.
+    QObject::disconnect(&progress, SIGNAL(canceled()), &progress, SLOT(cancel()));
+    bool cancelled = false;
+    bool writing = false;
+    QObject::connect(&progress, &QProgressDialog::canceled, &progress, [&] {
+        if (writing) return;
+        cancelled = true;
+        cancel->setEnabled(false);
+        progress.setLabelText("正在取消导入……");
     });
+    progress.show();
+    const std::optional<BookingOutcome> outcome = ImportMembers(dm_, import_, [&](int done, int total) {
+        if (cancelled) return false;
+        writing = done == total;
+        cancel->setEnabled(!writing);
+        progress.setLabelText(writing ? QString("正在保存 %1 名会员……").arg(total)
+                                      : QString("正在导入会员：%1 / %2").arg(done).arg(total));
+        progress_->setRange(0, total);
+        progress_->setValue(done);
+        progress.setRange(0, total);
+        progress.setValue(done);  // and paints, while the writing waits
+        return true;
+    });
+    progress.close();
+    if (!outcome) {
+        progress_->setValue(0);
+        ShowMessage(this, "已取消导入，没有导入任何会员");
+        return;
+    }
     run_->setEnabled(false);
     back_->setEnabled(false);
-    Guarded(this, [&] { imported_->SetRows(MembersFromId(dm_, outcome.id)); });
-    ShowOutcome(this, outcome, "数据导入成功");
+    Guarded(this, [&] { imported_->SetRows(MembersFromId(dm_, outcome->id)); });
+    ShowOutcome(this, *outcome, "数据导入成功");
 }
 
 }  // namespace mensaro
