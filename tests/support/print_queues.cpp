@@ -84,7 +84,7 @@ PrintQueues::PrintQueues() {
                          "FileDevice No"};
     // As root it hands the backends to the user lp; anyone else runs them as themselves.
     if (::geteuid() != 0)
-        files << "User " + qEnvironmentVariable("USER") << "Group " + QString::number(::getegid());
+        files << "User " + QString::number(::geteuid()) << "Group " + QString::number(::getegid());
     Write(home.filePath("cups-files.conf"), files);
 
     server_.setProcessChannelMode(QProcess::MergedChannels);
