@@ -25,6 +25,24 @@ protected:
         if (!Find<QCheckBox>("IsPrintHCD").isChecked()) Click("打印后厨单");
         Click("确定结账");
     }
+    // The jobs from `first` on are one ticket for each of `dishes` in turn, none with another dish sold.
+    void ExpectTickets(qsizetype first, const QStringList& dishes, const QStringList& sold) {
+        ASSERT_EQ(printers.jobs.size(), first + dishes.size());
+        for (qsizetype i = 0; i < dishes.size(); ++i) {
+            const QString text = printers.jobs[first + i].Text();
+            EXPECT_THAT(text, Has(dishes[i]));
+            for (const QString& other : sold) {
+                if (other != dishes[i]) {
+                    EXPECT_THAT(text, Not(Has(other)));
+                }
+            }
+        }
+    }
+    void ExpectNothingOwed() {
+        Click("补打后厨单");
+        ExpectMessage("没有未打印的后厨单");
+        EXPECT_EQ(Count("xsc_dy") + Count("xsc", "isprint <> 0"), 0);
+    }
 };
 ON_BOTH_ENGINES(Takeaway);
 
@@ -135,12 +153,8 @@ TEST_P(Takeaway, AKitchenTicketThatDidNotPrintIsSentAgain) {
 
     printers.broken.clear();
     Click("补打后厨单");
-    ASSERT_EQ(printers.jobs.size(), 2);
-    EXPECT_THAT(printers.jobs[0].Text(), AllOf(Has("拍黄瓜"), Not(Has("宫保鸡丁"))));
-    EXPECT_THAT(printers.jobs[1].Text(), AllOf(Has("宫保鸡丁"), Not(Has("拍黄瓜"))));
-    Click("补打后厨单");
-    ExpectMessage("没有未打印的后厨单");
-    EXPECT_EQ(Count("xsc_dy") + Count("xsc", "isprint <> 0"), 0);
+    ExpectTickets(0, {"拍黄瓜", "宫保鸡丁"}, {"拍黄瓜", "宫保鸡丁"});
+    ExpectNothingOwed();
 }
 
 TEST_P(Takeaway, OnlyTheDaysOwedTicketsGoWithoutAQuestion) {
@@ -165,17 +179,13 @@ TEST_P(Takeaway, OnlyTheDaysOwedTicketsGoWithoutAQuestion) {
         "2026-03-17 19:05  202603170001  清蒸鲈鱼\n"
         "今天的后厨单照常打印。是否把以前的也打印？",
         false);
-    ASSERT_EQ(printers.jobs.size(), 1);
-    EXPECT_THAT(printers.jobs[0].Text(), AllOf(Has("宫保鸡丁"), Not(Has("拍黄瓜")), Not(Has("清蒸鲈鱼"))));
+    const QStringList sold = {"拍黄瓜", "清蒸鲈鱼", "宫保鸡丁"};
+    ExpectTickets(0, {"宫保鸡丁"}, sold);
 
     Click("补打后厨单");
     Answer("以前营业日的 2 张外卖后厨单还没有打印：", true);
-    ASSERT_EQ(printers.jobs.size(), 3);
-    EXPECT_THAT(printers.jobs[1].Text(), AllOf(Has("拍黄瓜"), Not(Has("清蒸鲈鱼"))));
-    EXPECT_THAT(printers.jobs[2].Text(), AllOf(Has("清蒸鲈鱼"), Not(Has("宫保鸡丁"))));
-    Click("补打后厨单");
-    ExpectMessage("没有未打印的后厨单");
-    EXPECT_EQ(Count("xsc_dy") + Count("xsc", "isprint <> 0"), 0);
+    ExpectTickets(1, {"拍黄瓜", "清蒸鲈鱼"}, sold);
+    ExpectNothingOwed();
 }
 
 TEST_P(Takeaway, TheCashierIsToldWhichKitchenTicketsDidNotPrintOrCouldNotBeWrittenDown) {
