@@ -2,13 +2,19 @@
 // does not answer costs one deadline, not one for each printer.
 #include "platform/devices/print_server.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QTimer>
+
+#include <future>
 
 #include "platform/report/ui/pages.h"
 #include "support/print_queues.h"
 #include "support/shop.h"
+#include "support/slow_relay.h"
 
 namespace mensaro {
 namespace {
@@ -113,7 +119,103 @@ TEST_F(PrintServerTest, WithoutAServerTheDefaultPrinterIsPdf) {
     EXPECT_THAT(listed.problem, Has("连接不上打印服务"));
     printers.Print(Ticket(), "");
     EXPECT_EQ(QDir(folder.filePath("print")).entryList({"*.pdf"}).size(), 1);
-    EXPECT_THAT(Failure(printers, "hot").first, Has("连接不上打印服务：hot"));
+    EXPECT_EQ(Failure(printers, "hot").first, "连接不上打印服务：hot（打印服务没有运行）");
+}
+
+// What the cashier reads says what happened in Chinese, whatever the server or the client library said.
+TEST_F(PrintServerTest, EveryFailureIsToldInChinese) {
+    const QString hot = queues.Add("hot");
+    const QRegularExpression english("[A-Za-z]{2,}");
+    const auto told = [&](Printers& on, const QString& queue) {
+        QString said = Failure(on, queue).first;
+        EXPECT_FALSE(said.remove(queue).contains(english)) << said.toStdString();
+        return said;
+    };
+    queues.Refuse(hot);
+    told(printers, hot);
+    queues.Remove(hot);
+    told(printers, hot);
+    SlowRelay relay(queues.Address(), 0ms);
+    relay.SwallowAnswersAfter(2000);
+    SystemPrinters unanswered(folder.filePath("print"), PrintServer(kDeadline, relay.Address()));
+    const QString cold = queues.Add("cold");
+    told(unanswered, cold);
+    SystemPrinters nobody(folder.filePath("print"), PrintServer(kDeadline, folder.filePath("none")));
+    told(nobody, cold);
+}
+
+// A server on a slow network answers late, piece by piece: the job is taken and printed once, whatever the
+// total, as long as no piece is later than the deadline.
+TEST_F(PrintServerTest, ASlowServerTakesEachJobOnce) {
+    std::list<SlowRelay> relays;
+    std::vector<std::future<QString>> jobs;
+    for (const auto delay : {200ms, 500ms, 1000ms, 3000ms}) {
+        const QString queue = queues.Add(QString("slow%1").arg(delay.count()));
+        const PrintServer slow(kPrintServerDeadline, relays.emplace_back(queues.Address(), delay).Address());
+        jobs.push_back(std::async(std::launch::async, [slow, queue, pdf = Pdf()] {
+            return Thrown([&] { slow.Submit(queue, "后厨打印", pdf, "Custom.80x40mm"); });
+        }));
+    }
+    for (auto& job : jobs) EXPECT_EQ(job.get(), "nothing thrown");
+    for (const auto delay : {200, 500, 1000, 3000}) {
+        const QStringList received = queues.Received(QString("slow%1").arg(delay));
+        EXPECT_EQ(received.size(), 1) << delay;
+        EXPECT_THAT(received.value(0), Has("宫保鸡丁 2 份"));
+    }
+    for (const SlowRelay& relay : relays) EXPECT_GE(relay.Pieces(), 2) << "the relay held back nothing";
+}
+
+// The jobs of a round go side by side; meanwhile the windows paint, and a note says what the till waits for.
+TEST_F(PrintServerTest, ARoundCostsItsSlowestJobAndTheWindowsKeepPainting) {
+    const QString hot = queues.Add("hot");
+    const QString cold = queues.Add("cold");
+    const QString pass = queues.Add("pass");
+    SlowRelay relay(queues.Address(), 500ms);
+    SystemPrinters slow(folder.filePath("print"), PrintServer(kPrintServerDeadline, relay.Address()));
+
+    QElapsedTimer clock;
+    clock.start();
+    slow.Print(Ticket(), hot);
+    const qint64 one = clock.restart();
+    qint64 longest_gap = 0;
+    QStringList notes;
+    QElapsedTimer since_tick;
+    since_tick.start();
+    QTimer ticks;
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        longest_gap = std::max(longest_gap, since_tick.restart());
+        if (auto* note = QApplication::activeModalWidget()) {
+            if (auto* text = note->findChild<QLabel*>("waitingText")) notes << text->text();
+        }
+    });
+    ticks.start(20);
+    const QList<PrintOutcome> outcomes =
+        slow.PrintEach({{Ticket(), hot}, {Ticket(), cold}, {Ticket(), pass}});
+    const qint64 three = clock.elapsed();
+    ticks.stop();
+    for (const PrintOutcome& outcome : outcomes) EXPECT_EQ(outcome.Reason(), "");
+    EXPECT_LT(three, one * 2) << "one job took " << one << " ms";
+    EXPECT_LT(longest_gap, 500);
+    notes.removeDuplicates();
+    EXPECT_EQ(notes, QStringList{"正在发送到打印机：hot、cold、pass……"});
+    EXPECT_EQ(queues.Tally("宫保鸡丁"), "hot=2 cold=1 pass=1");
+}
+
+// The server had the whole ticket and then said nothing: the kitchen may have it, so the till must say so
+// rather than offer to send it again as if it had not arrived.
+TEST_F(PrintServerTest, AJobWhoseAnswerNeverCameMayHavePrinted) {
+    const QString hot = queues.Add("hot");
+    SlowRelay relay(queues.Address(), 0ms);
+    relay.SwallowAnswersAfter(2000);
+    SystemPrinters frozen(folder.filePath("print"), PrintServer(kDeadline, relay.Address()));
+    QElapsedTimer clock;
+    clock.start();
+    const QList<PrintOutcome> outcomes = frozen.PrintEach({{Ticket(), hot}});
+    EXPECT_GE(clock.elapsed(), 900);
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_TRUE(outcomes[0].MayHavePrinted());
+    EXPECT_EQ(outcomes[0].Reason(), "打印服务收到了整份单据，但没有回答是否收下：" + hot);
+    EXPECT_EQ(queues.Received(hot).size(), 1);
 }
 
 }  // namespace

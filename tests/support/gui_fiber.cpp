@@ -3,6 +3,8 @@
 #include <QAbstractEventDispatcher>
 #include <QTimer>
 
+#include "platform/ui/waiting.h"
+
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/common_interface_defs.h>
 #else
@@ -46,6 +48,11 @@ void GuiFiber::Run(std::function<void()> action) {
 
 void GuiFiber::OnIdle() {
     if (!in_gui_) return;
+    // The program waits for its own work, not for the user: a printer, say.
+    if (QCoreApplication::instance()->findChild<QEventLoop*>(kWaitingLoop, Qt::FindDirectChildrenOnly)) {
+        idle_rounds_ = 0;
+        return;
+    }
     if (++idle_rounds_ >= kRoundsUntilIdle) SwitchToTest();
     QAbstractEventDispatcher::instance()->wakeUp();
 }

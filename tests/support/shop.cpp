@@ -90,6 +90,26 @@ void TestPrinters::Print(const Printout& printout, const QString& printer) {
     jobs << Job{printer, printout.name, printout.copies, PrintToPdf(printout), printout.html};
 }
 
+// Those for the print server go there side by side, as the till sends them.
+QList<PrintOutcome> TestPrinters::PrintEach(const QList<PrintJob>& jobs) {
+    if (!print_server_) return Printers::PrintEach(jobs);
+    QList<PrintJob> sent;
+    for (const PrintJob& job : jobs) {
+        if (job.printer != kPdfPrinter && !broken.contains(job.printer)) sent << job;
+    }
+    const QList<PrintOutcome> answers = print_server_->PrintEach(sent);
+    QList<PrintOutcome> outcomes;
+    qsizetype answered = 0;
+    for (const PrintJob& job : jobs) {
+        if (job.printer != kPdfPrinter && !broken.contains(job.printer)) {
+            outcomes << answers[answered++];
+        } else {
+            outcomes << Printers::PrintEach({job});
+        }
+    }
+    return outcomes;
+}
+
 Till::Till(const DatabaseAddress& address, const QDateTime& clock)
     : dm(folder.path(), {std::make_shared<TestPrinters>(folder.filePath("print")),
                          std::make_shared<TestSpeaker>(), [&clock] { return clock; }}),

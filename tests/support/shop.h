@@ -55,6 +55,7 @@ public:
 
     PrinterNames Names() const override;
     void Print(const Printout& printout, const QString& printer) override;
+    QList<PrintOutcome> PrintEach(const QList<PrintJob>& jobs) override;
 
     // From now on jobs go to that print server, and are not kept in `jobs`.
     void SendTo(PrintServer server) {

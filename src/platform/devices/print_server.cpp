@@ -10,9 +10,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-// How often a wait for the server looks at the deadline, in seconds.
-constexpr double kLookEvery = 0.1;
-
 const char* Utf8(const QByteArray& bytes) {
     return bytes.constData();
 }
@@ -22,61 +19,97 @@ struct FreeRequest {
 };
 using Message = std::unique_ptr<ipp_t, FreeRequest>;
 
-// One connection to the server, which gives up at the deadline wherever it waits: connecting, sending, or
-// reading the answer.
+// The server's own words, in English, go to the log behind the till's reason, never to the cashier.
+void Log(const QString& reason, const QString& words) {
+    qWarning("%s (%s)", qUtf8Printable(reason), qUtf8Printable(words));
+}
+
+// Why a connection could not be made, in the cashier's words. The client library reports most failures
+// alike ("Host is down"), so the address tells what is likely.
+QString WhyNotConnected(const QByteArray& host) {
+    const bool here = host.startsWith('/') || host == "localhost" || host.startsWith("127.") || host == "::1";
+    return here ? "打印服务没有运行" : "打印服务没有运行，或者网络不通、它所在的电脑没有开机";
+}
+
+// Slightly less than the client library's wait for the server's go-ahead, one second.
+constexpr milliseconds kGoAheadWait{900};
+constexpr milliseconds kShortestWait{50};
+
+// One connection to the server. It gives up wherever the server keeps silent for the deadline: connecting,
+// sending, or waiting for the next piece of the answer; a server that answers slowly is waited for.
 class Conversation {
 public:
     Conversation(const QString& address, milliseconds deadline, QString printer)
-        : end_(Clock::now() + deadline), printer_(std::move(printer)) {
+        : deadline_(deadline), printer_(std::move(printer)) {
         const QByteArray host = address.isEmpty() ? QByteArray(cupsServer()) : address.toUtf8();
-        http_ = httpConnect2(Utf8(host), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, Left(), nullptr);
+        const Clock::time_point started = Clock::now();
+        http_ = httpConnect2(Utf8(host), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                             int(deadline.count()), nullptr);
         if (!http_) {
-            if (Clock::now() >= end_) throw Silence();
-            throw Error("连接不上打印服务" + Naming() + "（" + QString::fromUtf8(cupsLastErrorString()) +
-                        "）");
+            if (Clock::now() - started >= deadline_) throw Silence();
+            Log("连接不上打印服务" + Naming(), QString::fromUtf8(cupsLastErrorString()));
+            throw Error("连接不上打印服务" + Naming() + "（" + WhyNotConnected(host) + "）");
         }
-        httpSetTimeout(http_, kLookEvery, &Conversation::GoOn, this);
+        // Each wait for the server ends after a deadline of silence, and then the callback gives up. The
+        // client library reads the body of an answer with the same wait but without the callback, so a
+        // shorter wait that the callback prolongs would fail an answer whose body comes a little late.
+        Wait(deadline);
     }
     ~Conversation() { httpClose(http_); }
     Conversation(const Conversation&) = delete;
     Conversation& operator=(const Conversation&) = delete;
 
-    // Sends a request and returns the answer, which is never missing.
+    // Sends a request, with the document that follows it, and returns the answer, which is never missing.
     Message Ask(ipp_t* request, const QByteArray& resource, const QByteArray& document = {}) {
         Message asked(request);
         Message answer;
         const size_t length = ippLength(request) + size_t(document.size());
-        if (cupsSendRequest(http_, request, Utf8(resource), length) == HTTP_STATUS_CONTINUE &&
-            (document.isEmpty() || cupsWriteRequestData(http_, document.constData(),
-                                                        size_t(document.size())) == HTTP_STATUS_CONTINUE)) {
+        const Clock::time_point started = Clock::now();
+        http_status_t status = cupsSendRequest(http_, request, Utf8(resource), length);
+        if (status == HTTP_STATUS_CONTINUE && !document.isEmpty()) {
+            status = cupsWriteRequestData(http_, document.constData(), size_t(document.size()));
+        }
+        const bool sent_whole = status == HTTP_STATUS_CONTINUE;
+        if (sent_whole) {
+            // Before it sends a request the client library waits up to a second for the server's go-ahead,
+            // and then sends it anyway; a second without it is a second of silence.
+            const auto waited = std::chrono::duration_cast<milliseconds>(Clock::now() - started);
+            const milliseconds silent = waited >= kGoAheadWait ? waited : milliseconds(0);
+            Wait(std::max(deadline_ - silent, kShortestWait));
             answer.reset(cupsGetResponse(http_, Utf8(resource)));
+            Wait(deadline_);
         }
-        if (gave_up_) throw Silence();
-        if (!answer) {
-            throw Error("打印服务没有收下打印任务：" + printer_ + "（" +
-                        QString::fromUtf8(cupsLastErrorString()) + "）");
+        if (answer) return answer;
+
+        // The body of an answer that stops coming fails after the deadline without the callback.
+        const bool silent = gave_up_ || Clock::now() - started >= deadline_;
+        if (sent_whole && !document.isEmpty()) {
+            Log(PrintJobUnanswered(printer_, silent).Text(), QString::fromUtf8(cupsLastErrorString()));
+            throw PrintJobUnanswered(printer_, silent);
         }
-        return answer;
+        if (silent) throw Silence();
+        Log("打印服务没有收下打印任务" + Naming(), QString::fromUtf8(cupsLastErrorString()));
+        if (status == HTTP_STATUS_UNAUTHORIZED || status == HTTP_STATUS_FORBIDDEN) throw NotAllowed();
+        throw Error("与打印服务的连接中断了" + Naming());
     }
 
     PrintServerSilent Silence() const { return PrintServerSilent(printer_); }
+    Error NotAllowed() const { return Error("打印服务不允许这台电脑打印" + Naming()); }
 
 private:
     QString Naming() const { return printer_.isEmpty() ? QString() : "：" + printer_; }
 
-    int Left() const {
-        return int(
-            std::max<qint64>(1, std::chrono::duration_cast<milliseconds>(end_ - Clock::now()).count()));
-    }
+    void Wait(milliseconds silence) { httpSetTimeout(http_, double(silence.count()) / 1000, &GiveUp, this); }
 
-    static int GoOn(http_t*, void* conversation) {
-        auto& self = *static_cast<Conversation*>(conversation);
-        self.gave_up_ = Clock::now() >= self.end_;
-        return self.gave_up_ ? 0 : 1;
+    // The client library may wait again after one wait has failed; a shut connection ends those at once.
+    static int GiveUp(http_t* http, void* conversation) {
+        static_cast<Conversation*>(conversation)->gave_up_ = true;
+        httpShutdown(http);
+        return 0;
     }
 
     http_t* http_ = nullptr;
-    Clock::time_point end_;
+    milliseconds deadline_;
     QString printer_;
     bool gave_up_ = false;
 };
@@ -106,6 +139,19 @@ QString ServerWords(const Message& answer) {
         return QString::fromUtf8(ippGetString(words, 0, nullptr));
     }
     return QString::fromUtf8(ippErrorString(ippGetStatusCode(answer.get())));
+}
+
+// Throws the till's reason for a refusal, and logs the server's words behind it.
+[[noreturn]] void Refuse(const QString& reason, const Message& answer) {
+    Log(reason, ServerWords(answer));
+    switch (ippGetStatusCode(answer.get())) {
+        case IPP_STATUS_ERROR_FORBIDDEN:
+        case IPP_STATUS_ERROR_NOT_AUTHENTICATED:
+        case IPP_STATUS_ERROR_NOT_AUTHORIZED:
+            throw Error(reason + "（打印服务不允许这台电脑打印）");
+        default:
+            throw Error(reason);
+    }
 }
 
 void AddNames(const Message& answer, QStringList& names) {
@@ -138,7 +184,7 @@ void CheckQueue(Conversation& server, const QString& queue) {
                  "printer-state");
     const Message answer = server.Ask(request, "/printers/" + queue.toUtf8());
     if (ippGetStatusCode(answer.get()) == IPP_STATUS_ERROR_NOT_FOUND) throw Error("找不到打印机：" + queue);
-    if (Failed(answer)) throw Error("打印服务不能使用打印机：" + queue + "（" + ServerWords(answer) + "）");
+    if (Failed(answer)) Refuse("打印服务不能使用打印机：" + queue, answer);
     if (ippGetInteger(ippFindAttribute(answer.get(), "printer-state", IPP_TAG_ENUM), 0) ==
         IPP_PSTATE_STOPPED) {
         throw Error("打印机已停止或出现故障：" + queue);
@@ -184,14 +230,18 @@ int PrintServer::Submit(const QString& queue, const QString& title, const QByteA
     cupsFreeOptions(count, options);
 
     const Message answer = server.Ask(request, "/printers/" + queue.toUtf8(), pdf);
-    if (ippGetStatusCode(answer.get()) == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS) {
-        throw Error("打印机暂停接收打印任务：" + queue);
+    switch (ippGetStatusCode(answer.get())) {
+        case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
+            throw Error("打印机暂停接收打印任务：" + queue);
+        case IPP_STATUS_ERROR_NOT_FOUND:
+            throw Error("找不到打印机：" + queue);
+        case IPP_STATUS_ERROR_DOCUMENT_FORMAT_NOT_SUPPORTED:
+            Refuse("打印机不接受 PDF 文件：" + queue + "，请给它装上能打印 PDF 的驱动", answer);
+        default:
+            break;
     }
-    if (ippGetStatusCode(answer.get()) == IPP_STATUS_ERROR_NOT_FOUND) throw Error("找不到打印机：" + queue);
     const int job = ippGetInteger(ippFindAttribute(answer.get(), "job-id", IPP_TAG_INTEGER), 0);
-    if (Failed(answer) || job <= 0) {
-        throw Error("打印服务没有收下打印任务：" + queue + "（" + ServerWords(answer) + "）");
-    }
+    if (Failed(answer) || job <= 0) Refuse("打印服务没有收下打印任务：" + queue, answer);
     return job;
 }
 

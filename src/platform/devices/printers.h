@@ -1,6 +1,9 @@
 // The printers that this computer offers.
 #pragma once
 
+#include <exception>
+
+#include "platform/devices/print_server.h"
 #include "platform/report/report.h"
 
 namespace mensaro {
@@ -14,15 +17,36 @@ struct PrinterNames {
     bool silent = false;  // the print server did not answer in time
 };
 
+struct PrintJob {
+    Printout printout;
+    QString printer;  // empty for the default printer
+};
+
+// What became of one job.
+struct PrintOutcome {
+    std::exception_ptr error;  // an Error, or nothing when the printer or the print server took the job
+
+    bool Printed() const { return !error; }
+    // The server had the whole document and never said whether it took it.
+    bool MayHavePrinted() const;
+    QString Reason() const;
+    void Throw() const {
+        if (error) std::rethrow_exception(error);
+    }
+};
+
 class Printers {
 public:
     virtual ~Printers() = default;
 
-    // Never waits longer than the print server's deadline.
+    // Never holds up the windows longer than the print server's deadline.
     virtual PrinterNames Names() const = 0;
     // An empty name is the default printer. Returns once the printer, or the print server, has taken the job,
     // and throws when it is unknown or stopped, refuses the job or does not answer in time.
     virtual void Print(const Printout& printout, const QString& printer) = 0;
+    // Prints each job, side by side where the printers allow, so that a round of tickets costs about as long
+    // as its slowest job; the outcomes come in the order of the jobs. These printers print one after another.
+    virtual QList<PrintOutcome> PrintEach(const QList<PrintJob>& jobs);
 };
 
 }  // namespace mensaro

@@ -4,9 +4,12 @@
 #include <QPdfWriter>
 #include <QTimer>
 
+#include <list>
+
 #include "platform/files/files.h"
 #include "platform/report/ui/pages.h"
 #include "platform/text/strings.h"
+#include "platform/ui/waiting.h"
 
 namespace mensaro {
 
@@ -17,54 +20,114 @@ struct SystemPrinters::Silence {
 SystemPrinters::SystemPrinters(QString pdf_folder, PrintServer server)
     : server_(std::move(server)), silence_(std::make_shared<Silence>()), pdf_folder_(std::move(pdf_folder)) {}
 
-template <class Talk>
-auto SystemPrinters::Ask(const QString& subject, Talk talk) const {
-    if (silence_->heard && std::chrono::steady_clock::now() - *silence_->heard < server_.Deadline()) {
-        throw PrintServerSilent(subject);
-    }
-    silence_->heard.reset();
-    try {
-        return talk();
-    } catch (const PrintServerSilent&) {
-        silence_->heard = std::chrono::steady_clock::now();
-        QTimer::singleShot(0, [silence = silence_] { silence->heard.reset(); });
-        throw;
-    }
+bool SystemPrinters::StillSilent() const {
+    return silence_->heard && std::chrono::steady_clock::now() - *silence_->heard < server_.Deadline();
+}
+
+// Called after a wait, from the event loop that will ask the cashier next; there the till forgets it.
+void SystemPrinters::HeardSilence() const {
+    silence_->heard = std::chrono::steady_clock::now();
+    QTimer::singleShot(0, [silence = silence_] { silence->heard.reset(); });
 }
 
 PrinterNames SystemPrinters::Names() const {
     PrinterNames listed;
-    try {
-        const PrintServer::Queues queues = Ask({}, [this] { return server_.List(); });
-        listed.names = queues.names;
-        // The preview offers the first, and that should not be the kitchen's just because of its name.
-        if (!queues.usual.isEmpty()) listed.names.prepend(queues.usual);
-    } catch (const PrintServerSilent&) {
+    if (StillSilent()) {
         listed.problem = PrintServerSilent({}).Text();
         listed.silent = true;
-    } catch (const Error& error) {
-        listed.problem = error.Text();
+    } else {
+        std::optional<PrintServer::Queues> queues;
+        WaitFor("正在询问打印服务有哪些打印机……", {[&] {
+                    try {
+                        queues = server_.List();
+                    } catch (const PrintServerSilent&) {
+                        listed.problem = PrintServerSilent({}).Text();
+                        listed.silent = true;
+                    } catch (const Error& error) {
+                        listed.problem = error.Text();
+                    }
+                }});
+        if (listed.silent) HeardSilence();
+        if (queues) {
+            listed.names = queues->names;
+            // The preview offers the first, and that should not be the kitchen's just because of its name.
+            if (!queues->usual.isEmpty()) listed.names.prepend(queues->usual);
+        }
     }
     listed.names << kPdfPrinter;
     listed.names.removeDuplicates();
     return listed;
 }
 
+// Without a print server, the default printer is "PDF"; a silent one keeps the job from printing.
+QString SystemPrinters::DefaultPrinter() const {
+    const PrinterNames listed = Names();
+    if (listed.silent) throw PrintServerSilent("默认打印机");
+    return listed.names.first();
+}
+
 void SystemPrinters::Print(const Printout& printout, const QString& printer) {
-    QString name = printer;
-    if (name.isEmpty()) {
-        // Without a print server, the default printer is "PDF"; a silent one keeps the job from printing.
-        const PrinterNames listed = Names();
-        if (listed.silent) throw PrintServerSilent("默认打印机");
-        name = listed.names.first();
+    PrintEach({{printout, printer}}).first().Throw();
+}
+
+QList<PrintOutcome> SystemPrinters::PrintEach(const QList<PrintJob>& jobs) {
+    struct Sending {
+        PrintOutcome& outcome;
+        QString queue;
+        QString title;
+        QByteArray pdf;
+        QString media;
+    };
+    QList<PrintOutcome> outcomes(jobs.size());
+    std::list<Sending> sending;
+    std::optional<QString> usual;
+    for (qsizetype i = 0; i < jobs.size(); ++i) {
+        const Printout& printout = jobs[i].printout;
+        try {
+            QString name = jobs[i].printer;
+            if (name.isEmpty()) name = usual ? *usual : *(usual = DefaultPrinter());
+            if (name == kPdfPrinter) {
+                PrintToPdf(printout);
+            } else if (StillSilent()) {
+                throw PrintServerSilent(name);
+            } else {
+                Pages pages(printout);
+                sending.push_back({outcomes[i], name, printout.name,
+                                   pages.Pdf(printout.name, printout.copies), pages.Media()});
+            }
+        } catch (const Error&) {
+            outcomes[i].error = std::current_exception();
+        }
     }
-    if (name == kPdfPrinter) {
-        PrintToPdf(printout);
-        return;
+
+    std::vector<std::function<void()>> tasks;
+    QStringList queues;
+    for (Sending& job : sending) {
+        queues << job.queue;
+        tasks.emplace_back([this, &job] {
+            try {
+                server_.Submit(job.queue, job.title, job.pdf, job.media);
+            } catch (const Error&) {
+                job.outcome.error = std::current_exception();
+            }
+        });
     }
-    Pages pages(printout);
-    const QByteArray pdf = pages.Pdf(printout.name, printout.copies);
-    Ask(name, [&] { return server_.Submit(name, printout.name, pdf, pages.Media()); });
+    queues.removeDuplicates();
+    WaitFor("正在发送到打印机：" + queues.join("、") + "……", std::move(tasks));
+
+    const bool silent = std::ranges::any_of(sending, [](const Sending& job) {
+        try {
+            job.outcome.Throw();
+        } catch (const PrintServerSilent&) {
+            return true;
+        } catch (const PrintJobUnanswered& unanswered) {
+            return unanswered.Silent();
+        } catch (...) {
+        }
+        return false;
+    });
+    if (silent) HeardSilence();
+    return outcomes;
 }
 
 QString SystemPrinters::PrintToPdf(const Printout& printout) {

@@ -15,6 +15,9 @@ public:
     PrinterNames Names() const override;
     // On a computer without any printer, the default one is "PDF".
     void Print(const Printout& printout, const QString& printer) override;
+    // The jobs for the print server are sent side by side, each on a connection of its own, while the windows
+    // keep painting and say which printers the till waits for.
+    QList<PrintOutcome> PrintEach(const QList<PrintJob>& jobs) override;
 
     // Writes the next numbered file, "00012-结账打印.pdf", and returns its path.
     QString PrintToPdf(const Printout& printout);
@@ -24,8 +27,9 @@ private:
     // tickets costs one deadline and not one for each printer. The till asks again when it has gone back to
     // waiting for the cashier, or when a deadline has passed.
     struct Silence;
-    template <class Talk>
-    auto Ask(const QString& subject, Talk talk) const;
+    bool StillSilent() const;
+    void HeardSilence() const;
+    QString DefaultPrinter() const;
 
     PrintServer server_;
     std::shared_ptr<Silence> silence_;
