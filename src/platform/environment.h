@@ -40,6 +40,14 @@ public:
     // Prints without a dialog. An empty name is the default printer; 0 copies means the template's own
     // number.
     void Print(const Report& report, const QString& printer, int copies = 0) const;
+    struct ReportJob {
+        Report report;
+        QString printer;
+        int copies = 0;
+    };
+    // Prints the jobs side by side, and returns what became of each, in their order; `done` hears of each
+    // as soon as it has ended.
+    QList<PrintOutcome> PrintEach(const QList<ReportJob>& jobs, const PrintDone& done = {}) const;
 
     IniFile ini;  // data/sys.ini
     Devices devices;

@@ -91,22 +91,25 @@ void TestPrinters::Print(const Printout& printout, const QString& printer) {
 }
 
 // Those for the print server go there side by side, as the till sends them.
-QList<PrintOutcome> TestPrinters::PrintEach(const QList<PrintJob>& jobs) {
-    if (!print_server_) return Printers::PrintEach(jobs);
+QList<PrintOutcome> TestPrinters::PrintEach(const QList<PrintJob>& jobs, const PrintDone& done) {
+    if (!print_server_) return Printers::PrintEach(jobs, done);
+    QList<PrintOutcome> outcomes(jobs.size());
     QList<PrintJob> sent;
-    for (const PrintJob& job : jobs) {
-        if (job.printer != kPdfPrinter && !broken.contains(job.printer)) sent << job;
-    }
-    const QList<PrintOutcome> answers = print_server_->PrintEach(sent);
-    QList<PrintOutcome> outcomes;
-    qsizetype answered = 0;
-    for (const PrintJob& job : jobs) {
-        if (job.printer != kPdfPrinter && !broken.contains(job.printer)) {
-            outcomes << answers[answered++];
+    QList<qsizetype> sent_as;
+    for (qsizetype i = 0; i < jobs.size(); ++i) {
+        if (jobs[i].printer != kPdfPrinter && !broken.contains(jobs[i].printer)) {
+            sent << jobs[i];
+            sent_as << i;
         } else {
-            outcomes << Printers::PrintEach({job});
+            outcomes[i] = Printers::PrintEach({jobs[i]}).first();
+            if (done) done(i, outcomes[i]);
         }
     }
+    const QList<PrintOutcome> answers =
+        print_server_->PrintEach(sent, [&](qsizetype job, const PrintOutcome& outcome) {
+            if (done) done(sent_as[job], outcome);
+        });
+    for (qsizetype i = 0; i < answers.size(); ++i) outcomes[sent_as[i]] = answers[i];
     return outcomes;
 }
 

@@ -55,7 +55,7 @@ public:
 
     PrinterNames Names() const override;
     void Print(const Printout& printout, const QString& printer) override;
-    QList<PrintOutcome> PrintEach(const QList<PrintJob>& jobs) override;
+    QList<PrintOutcome> PrintEach(const QList<PrintJob>& jobs, const PrintDone& done = {}) override;
 
     // From now on jobs go to that print server, and are not kept in `jobs`.
     void SendTo(PrintServer server) {

@@ -21,7 +21,7 @@ QString PrintOutcome::Reason() const {
     return {};
 }
 
-QList<PrintOutcome> Printers::PrintEach(const QList<PrintJob>& jobs) {
+QList<PrintOutcome> Printers::PrintEach(const QList<PrintJob>& jobs, const PrintDone& done) {
     QList<PrintOutcome> outcomes;
     for (const PrintJob& job : jobs) {
         PrintOutcome& outcome = outcomes.emplace_back();
@@ -30,6 +30,7 @@ QList<PrintOutcome> Printers::PrintEach(const QList<PrintJob>& jobs) {
         } catch (const Error&) {
             outcome.error = std::current_exception();
         }
+        if (done) done(outcomes.size() - 1, outcome);
     }
     return outcomes;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 
 #include "platform/devices/print_server.h"
 #include "platform/report/report.h"
@@ -35,6 +36,9 @@ struct PrintOutcome {
     }
 };
 
+// Called as each job of a round ends, in the order they end, on the thread that sent the round.
+using PrintDone = std::function<void(qsizetype job, const PrintOutcome& outcome)>;
+
 class Printers {
 public:
     virtual ~Printers() = default;
@@ -45,8 +49,10 @@ public:
     // and throws when it is unknown or stopped, refuses the job or does not answer in time.
     virtual void Print(const Printout& printout, const QString& printer) = 0;
     // Prints each job, side by side where the printers allow, so that a round of tickets costs about as long
-    // as its slowest job; the outcomes come in the order of the jobs. These printers print one after another.
-    virtual QList<PrintOutcome> PrintEach(const QList<PrintJob>& jobs);
+    // as its slowest job; the outcomes come in the order of the jobs, and `done` hears of each as soon as it
+    // has ended, so that what printed is written down even if the till dies at the next. These printers
+    // print one after another.
+    virtual QList<PrintOutcome> PrintEach(const QList<PrintJob>& jobs, const PrintDone& done = {});
 };
 
 }  // namespace mensaro

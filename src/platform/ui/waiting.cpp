@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include <atomic>
+#include <optional>
 #include <thread>
 
 namespace mensaro {
@@ -38,10 +39,13 @@ public:
 
 }  // namespace
 
-void WaitFor(const QString& what, std::vector<std::function<void()>> tasks) {
+void WaitFor(const QString& what, std::vector<Task> tasks) {
     if (tasks.empty()) return;
     if (!QCoreApplication::instance()) {
-        for (const auto& task : tasks) task();
+        for (const Task& task : tasks) {
+            task.work();
+            if (task.then) task.then();
+        }
         return;
     }
     QEventLoop loop(QCoreApplication::instance());
@@ -49,23 +53,21 @@ void WaitFor(const QString& what, std::vector<std::function<void()>> tasks) {
     std::atomic<size_t> left = tasks.size();
     {
         std::vector<std::jthread> threads;
-        for (auto& task : tasks) {
+        for (Task& task : tasks) {
             threads.emplace_back([&loop, &left, task = std::move(task)] {
-                task();
+                task.work();
+                // Queued in the order the tasks end, so each `then` runs before the loop is told to quit.
+                if (task.then) QMetaObject::invokeMethod(&loop, task.then, Qt::QueuedConnection);
                 if (--left == 0) QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
             });
         }
-        if (left > 0) {
-            QTimer::singleShot(kNoteAfter, &loop, [&loop] { loop.exit(kShowNote); });
-            // The cashier's clicks and keys wait until the note is up, which then takes them.
-            if (loop.exec(QEventLoop::ExcludeUserInputEvents) == kShowNote && left > 0 &&
-                qobject_cast<QApplication*>(QCoreApplication::instance())) {
-                WaitingNote note(what);
-                note.show();
-                loop.exec();
-            } else if (left > 0) {
-                loop.exec(QEventLoop::ExcludeUserInputEvents);
-            }
+        // The loop runs even when the work has already ended, for the `then` of each task.
+        QTimer::singleShot(kNoteAfter, &loop, [&loop] { loop.exit(kShowNote); });
+        if (loop.exec(QEventLoop::ExcludeUserInputEvents) == kShowNote) {
+            // The cashier's clicks and keys have waited until now; the note takes them.
+            std::optional<WaitingNote> note;
+            if (qobject_cast<QApplication*>(QCoreApplication::instance())) note.emplace(what).show();
+            loop.exec(note ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
         }
     }  // joins the threads
 }

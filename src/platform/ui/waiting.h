@@ -12,9 +12,14 @@ namespace mensaro {
 // The event loop that runs while the till waits is a child of the application object with this name.
 inline constexpr char kWaitingLoop[] = "waitingForWork";
 
-// Runs each task on a thread of its own and returns when all have ended; a task must not throw. Meanwhile
-// the event loop runs without the cashier's input, and once the wait can be noticed, a note on top says
-// `what` the till waits for and keeps the windows from taking clicks and keys.
-void WaitFor(const QString& what, std::vector<std::function<void()>> tasks);
+struct Task {
+    std::function<void()> work;  // on a thread of its own
+    std::function<void()> then;  // on the waiting thread, as soon as `work` has ended, or empty
+};
+
+// Runs each task and returns when all have ended; neither part may throw. Meanwhile the event loop runs
+// without the cashier's input, and once the wait can be noticed, a note on top says `what` the till waits
+// for and keeps the windows from taking clicks and keys.
+void WaitFor(const QString& what, std::vector<Task> tasks);
 
 }  // namespace mensaro

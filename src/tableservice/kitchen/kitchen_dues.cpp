@@ -116,14 +116,31 @@ void ClearDues(Tdm& dm, const Dues& printed) {
     transaction.Commit();
 }
 
-void AddDues(Tdm& dm, const Dues& failed) {
+void AddDues(Tdm& dm, const Dues& failed, const Dues& may_have_printed) {
     if (failed.isEmpty()) return;
     Transaction transaction(dm.db);
     const Dues stored = DuesOf(dm, LineIds(failed));
     for (const Due& due : failed) {
         if (!stored.contains(due)) Insert(dm, due);
     }
+    for (const Due& due : may_have_printed) {
+        dm.db.ExecSql(
+            "update xsc_dy set isprint = ? where xsc_id = ? and leixing = ? and spfl_id = ? and "
+            "coalesce(mx_id, 0) = ?",
+            {ticket_due::kMayHavePrinted, due.xsc_id, int(due.kind), due.spfl_id, due.mx_id});
+    }
     transaction.Commit();
+}
+
+QSet<int> LinesThatMayHavePrinted(Tdm& dm, const QList<int>& line_ids) {
+    if (line_ids.isEmpty()) return {};
+    const Where lines =
+        Where(OfLines(line_ids))
+            .Add("leixing < ? and isprint = ?", {int(ReturnOwn), ticket_due::kMayHavePrinted});
+    const QList<int> ids = Ints(
+        dm.db.OpenQuery("select xsc_id from xsc_dy" + lines.Sql() + " order by xsc_id", lines.Parameters()),
+        "xsc_id");
+    return {ids.begin(), ids.end()};
 }
 
 void ReleaseLines(Tdm& dm, const QList<int>& line_ids, bool claimed) {
@@ -209,11 +226,25 @@ Dues Owed(Tdm& dm, const QList<std::pair<int, int>>& lines_seen) {
 }  // namespace
 
 QHash<int, QString> PrintersOwed(Tdm& dm, const QList<std::pair<int, int>>& lines_seen) {
+    QList<int> listed;
+    for (const auto& [id, state] : lines_seen) {
+        if (state != kitchen_due::kEverything) listed << id;
+    }
+    const Where lines =
+        Where(OfLines(listed))
+            .Add("leixing < ? and isprint = ?", {int(ReturnOwn), ticket_due::kMayHavePrinted});
+    Dues may_have_printed;
+    if (!listed.isEmpty()) {
+        for (const Row& row :
+             dm.db.OpenQuery("select * from xsc_dy" + lines.Sql() + " order by id", lines.Parameters()))
+            may_have_printed << DueOf(row);
+    }
     QHash<int, QStringList> names;
     for (const Due& due : Owed(dm, lines_seen)) {
         const bool kitchen_ticket =
             due.kind == WholeOrder || due.kind == PassOn || due.kind == Kitchen || due.kind == SecondKitchen;
-        const QString name = kitchen_ticket ? PrinterOf(dm, due) : QString();
+        QString name = kitchen_ticket ? PrinterOf(dm, due) : QString();
+        if (may_have_printed.contains(due)) name += kMayHavePrintedMark;
         if (!names[due.xsc_id].contains(name)) names[due.xsc_id] << name;
     }
     QHash<int, QString> joined;

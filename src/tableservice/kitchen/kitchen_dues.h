@@ -21,6 +21,12 @@ inline bool InHand(int state) {
 }
 }  // namespace kitchen_due
 
+// xsc_dy.isprint of a kitchen ticket (a return slip's is kitchen_due::kPrinting while a till prints it).
+namespace ticket_due {
+// The print server had the whole ticket and never said whether it took it: the kitchen may have it.
+constexpr int kMayHavePrinted = 5;
+}  // namespace ticket_due
+
 // xsc_dy.leixing
 enum class KitchenTicketKind {
     WholeOrder = 1,
@@ -74,7 +80,8 @@ void ListDues(Tdm& dm, const QList<int>& line_ids);
 
 // Each in a transaction of its own, since it follows a ticket that has printed or failed.
 void ClearDues(Tdm& dm, const Dues& printed);
-void AddDues(Tdm& dm, const Dues& failed);
+// The failed tickets are owed; `may_have_printed` among them are marked so, until they print.
+void AddDues(Tdm& dm, const Dues& failed, const Dues& may_have_printed = {});
 // Ends a claim, or a reprint of lines that no till has in hand: a line that owes nothing is done, any other
 // is pending.
 void ReleaseLines(Tdm& dm, const QList<int>& line_ids, bool claimed);
@@ -88,8 +95,12 @@ void ForgetDues(Tdm& dm, const QList<int>& line_ids, ReturnSlips slips = ReturnS
 
 // The printer that takes the ticket now; "总单" and "传菜" stand for the default printer.
 QString PrinterOf(Tdm& dm, const Due& due);
-// For each line, the printers that still wait for it, as the cashier knows them.
+// For each line, the printers that still wait for it, as the cashier knows them; one that may have its
+// ticket already is marked kMayHavePrintedMark.
 QHash<int, QString> PrintersOwed(Tdm& dm, const QList<std::pair<int, int>>& lines_seen);
+inline constexpr char kMayHavePrintedMark[] = "（可能已收到）";
+// Those of the lines that owe a ticket which the kitchen may have already.
+QSet<int> LinesThatMayHavePrinted(Tdm& dm, const QList<int>& line_ids);
 // For each package line that owes tickets only for some of its parts, the names of those parts.
 QHash<int, QStringList> PartsOwed(Tdm& dm, const QList<std::pair<int, int>>& lines_seen);
 

@@ -116,9 +116,9 @@ void KitchenQueue::PrintAll(KitchenRows rows, const Dues& owed, Outcome& outcome
     }
 }
 
+// The tickets of a table go to their printers side by side, and each is written down in their order.
 void KitchenQueue::PrintTable(const KitchenRows& rows, int ticket_no, const Dues& owed, Outcome& outcome) {
     const QString table = "台位 " + rows.first().zy_zbianhao + "，";
-    Dues failed;
     QList<KitchenTicket> tickets;
     try {
         tickets = ComposeKitchenTickets(dm_, rows, ticket_no, owed);
@@ -126,25 +126,37 @@ void KitchenQueue::PrintTable(const KitchenRows& rows, int ticket_no, const Dues
         outcome.unprinted << table + error.Text() + "，没有送到厨房的菜品：" + DishesOf(rows);
         return;
     }
-    for (const KitchenTicket& ticket : tickets) {
-        const QString where = table + (ticket.printer.isEmpty() ? "默认打印机" : ticket.printer);
-        try {
-            dm_.Print(ticket.report, ticket.printer, ticket.copies);
-        } catch (const Error& error) {
-            outcome.unprinted << where + "没有收到：" + ticket.dishes.join("、") + "（" + error.Text() + "）";
+    QList<Environment::ReportJob> jobs;
+    for (const KitchenTicket& ticket : tickets)
+        jobs << Environment::ReportJob{ticket.report, ticket.printer, ticket.copies};
+
+    // Each ticket is written down as soon as it has printed, so that a till that dies at the next one
+    // leaves none of them owed that the kitchen has.
+    Dues failed;
+    Dues may_have_printed;
+    dm_.PrintEach(jobs, [&](qsizetype i, const PrintOutcome& printed) {
+        const KitchenTicket& ticket = tickets[i];
+        const QString printer = ticket.printer.isEmpty() ? "默认打印机" : ticket.printer;
+        const QString dishes = ticket.dishes.join("、");
+        if (printed.MayHavePrinted()) {
+            outcome.unprinted << table + printer + " 可能已经收到：" + dishes + "，请向厨房确认后再补打";
             failed << ticket.dues;
-            continue;
+            may_have_printed << ticket.dues;
+        } else if (!printed.Printed()) {
+            outcome.unprinted << table + printer + "没有收到：" + dishes + "（" + printed.Reason() + "）";
+            failed << ticket.dues;
+        } else {
+            try {
+                ClearDues(dm_, Without(ticket.dues, failed));
+            } catch (const Error& error) {
+                outcome.unrecorded << table + printer + "已经打印了 " + dishes + "，但没能记下（" +
+                                          error.Text() + "），不要再打印到这台打印机";
+                outcome.unrecorded_lines << LineIds(ticket.dues);
+            }
         }
-        try {
-            ClearDues(dm_, Without(ticket.dues, failed));
-        } catch (const Error& error) {
-            outcome.unrecorded << where + "已经打印了 " + ticket.dishes.join("、") + "，但没能记下（" +
-                                      error.Text() + "），不要再打印到这台打印机";
-            outcome.unrecorded_lines << LineIds(ticket.dues);
-        }
-    }
+    });
     try {
-        AddDues(dm_, failed);
+        AddDues(dm_, failed, may_have_printed);
     } catch (const Error& error) {
         outcome.unprinted << table + "没能记下未打印的菜品：" + error.Text();
     }

@@ -124,8 +124,19 @@ Report UrgeReport(const TCuiCai& urge) {
             {}};
 }
 
+// Nothing is owed for an urge slip: by the time it could be sent again, the cashier has told the kitchen.
 void PrintUrgeSlip(Tdm& dm, const TCuiCai& urge) {
-    if (dm.Settings1.DaYinCuiCai) dm.Print(UrgeReport(urge), dm.Settings1.CuiCaiDaYinJi);
+    if (!dm.Settings1.DaYinCuiCai) return;
+    const QString printer = dm.Settings1.CuiCaiDaYinJi;
+    const QString where = "台位 " + urge.zbianhao + "，" + (printer.isEmpty() ? "默认打印机" : printer);
+    try {
+        dm.Print(UrgeReport(urge), printer);
+    } catch (const PrintJobUnanswered&) {
+        throw Error("催菜单打印失败\n" + where + " 可能已经收到催菜单：" + urge.message + "，请向厨房确认");
+    } catch (const Error& error) {
+        throw Error("催菜单打印失败\n" + where + "没有收到催菜单：" + urge.message + "（" + error.Text() +
+                    "）\n请直接通知厨房。");
+    }
 }
 
 Report ReturnReport(const ReturnSlip& slip) {
@@ -208,7 +219,9 @@ void PrintReturnSlip(Tdm& dm, const ReturnSlip& slip) {
         try {
             dm.Print(ReturnReport(copy), printer);
         } catch (const Error& error) {
-            failures << printer + "没有收到：" + dish + "（" + error.Text() + "）";
+            const bool may_have_printed = dynamic_cast<const PrintJobUnanswered*>(&error) != nullptr;
+            failures << (may_have_printed ? printer + " 可能已经收到：" + dish + "，请向厨房确认后再补打"
+                                          : printer + "没有收到：" + dish + "（" + error.Text() + "）");
             // Should this fail too, the slip stays claimed, and is sent again all the same.
             dm.db.ExecSql("update xsc_dy set isprint = ? where id = ?", {kitchen_due::kNone, owed.Id()});
             continue;

@@ -18,10 +18,37 @@ struct Job {
     void Add(const KitchenRow& row, const Group& from, int part = 0) {
         rows << row;
         for (const int line : from.line_ids) carried << std::pair{line, part};
+        named << std::pair{row.sp_mingcheng, part == 0 ? QString() : from.row.sp_mingcheng};
+    }
+
+    // The dishes as the cashier knows them: a package's parts that cook apart with the package after them,
+    // "宫保鸡丁、清炒时蔬（双人套餐）".
+    QStringList Dishes() const {
+        QStringList dishes;
+        QList<std::pair<QString, QStringList>> packages;
+        for (const auto& [dish, package] : named) {
+            if (package.isEmpty()) {
+                if (!dishes.contains(dish)) dishes << dish;
+                continue;
+            }
+            auto parts = std::ranges::find(packages, package, &std::pair<QString, QStringList>::first);
+            if (parts == packages.end()) {
+                dishes << QString();  // where the package goes
+                parts = packages.insert(packages.end(), {package, {}});
+            }
+            if (!parts->second.contains(dish)) parts->second << dish;
+        }
+        for (qsizetype i = 0, package = 0; i < dishes.size(); ++i) {
+            if (!dishes[i].isEmpty()) continue;
+            const auto& [name, parts] = packages[package++];
+            dishes[i] = parts.join("、") + "（" + name + "）";
+        }
+        return dishes;
     }
 
     KitchenRows rows;
-    QList<std::pair<int, int>> carried;  // line, part
+    QList<std::pair<int, int>> carried;        // line, part
+    QList<std::pair<QString, QString>> named;  // each dish that it carries, and the package it is part of
 };
 
 Rows PartsOfPackageLine(Tdm& dm, int line_id) {
@@ -232,10 +259,7 @@ private:
             const Due due{line, kind, category, part};
             if (!ticket.dues.contains(due)) ticket.dues << due;
         }
-        for (const KitchenRow& row : job.rows) {
-            if (row.sp_id > 0 && !row.sp_mingcheng.startsWith(' ')) ticket.dishes << row.sp_mingcheng;
-        }
-        ticket.dishes.removeDuplicates();
+        ticket.dishes = job.Dishes();
         tickets_ << ticket;
     }
 

@@ -198,6 +198,11 @@ void PrintTakeawayKitchenTickets(Tdm& dm, const QList<int>& bill_ids) {
         if (claim.lines.isEmpty()) continue;  // another till prints it
         try {
             dm.Print(TakeawayKitchenTicket(dm, bill, NextDailyPrintNo(dm)), printer);
+        } catch (const PrintJobUnanswered&) {
+            failures << printer + " 可能已经收到：" + dishes_of(bill) + "，请向厨房确认后再补打";
+            AddDues(dm, claim.dues, claim.dues);
+            ReleaseLines(dm, claim.lines, true);
+            continue;
         } catch (const Error& error) {
             failures << printer + "没有收到：" + dishes_of(bill) + "（" + error.Text() + "）";
             ReleaseLines(dm, claim.lines, true);

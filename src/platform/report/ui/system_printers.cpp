@@ -37,16 +37,18 @@ PrinterNames SystemPrinters::Names() const {
         listed.silent = true;
     } else {
         std::optional<PrintServer::Queues> queues;
-        WaitFor("正在询问打印服务有哪些打印机……", {[&] {
-                    try {
-                        queues = server_.List();
-                    } catch (const PrintServerSilent&) {
-                        listed.problem = PrintServerSilent({}).Text();
-                        listed.silent = true;
-                    } catch (const Error& error) {
-                        listed.problem = error.Text();
-                    }
-                }});
+        std::vector<Task> asking(1);
+        asking[0].work = [&] {
+            try {
+                queues = server_.List();
+            } catch (const PrintServerSilent&) {
+                listed.problem = PrintServerSilent({}).Text();
+                listed.silent = true;
+            } catch (const Error& error) {
+                listed.problem = error.Text();
+            }
+        };
+        WaitFor("正在询问打印服务有哪些打印机……", std::move(asking));
         if (listed.silent) HeardSilence();
         if (queues) {
             listed.names = queues->names;
@@ -70,8 +72,9 @@ void SystemPrinters::Print(const Printout& printout, const QString& printer) {
     PrintEach({{printout, printer}}).first().Throw();
 }
 
-QList<PrintOutcome> SystemPrinters::PrintEach(const QList<PrintJob>& jobs) {
+QList<PrintOutcome> SystemPrinters::PrintEach(const QList<PrintJob>& jobs, const PrintDone& done) {
     struct Sending {
+        qsizetype index;
         PrintOutcome& outcome;
         QString queue;
         QString title;
@@ -92,25 +95,29 @@ QList<PrintOutcome> SystemPrinters::PrintEach(const QList<PrintJob>& jobs) {
                 throw PrintServerSilent(name);
             } else {
                 Pages pages(printout);
-                sending.push_back({outcomes[i], name, printout.name,
+                sending.push_back({i, outcomes[i], name, printout.name,
                                    pages.Pdf(printout.name, printout.copies), pages.Media()});
+                continue;
             }
         } catch (const Error&) {
             outcomes[i].error = std::current_exception();
         }
+        if (done) done(i, outcomes[i]);
     }
 
-    std::vector<std::function<void()>> tasks;
+    std::vector<Task> tasks;
     QStringList queues;
     for (Sending& job : sending) {
         queues << job.queue;
-        tasks.emplace_back([this, &job] {
+        Task& task = tasks.emplace_back();
+        task.work = [this, &job] {
             try {
                 server_.Submit(job.queue, job.title, job.pdf, job.media);
             } catch (const Error&) {
                 job.outcome.error = std::current_exception();
             }
-        });
+        };
+        if (done) task.then = [&done, &job] { done(job.index, job.outcome); };
     }
     queues.removeDuplicates();
     WaitFor("正在发送到打印机：" + queues.join("、") + "……", std::move(tasks));

@@ -17,7 +17,7 @@ public:
     void Print(const Printout& printout, const QString& printer) override;
     // The jobs for the print server are sent side by side, each on a connection of its own, while the windows
     // keep painting and say which printers the till waits for.
-    QList<PrintOutcome> PrintEach(const QList<PrintJob>& jobs) override;
+    QList<PrintOutcome> PrintEach(const QList<PrintJob>& jobs, const PrintDone& done = {}) override;
 
     // Writes the next numbered file, "00012-结账打印.pdf", and returns its path.
     QString PrintToPdf(const Printout& printout);

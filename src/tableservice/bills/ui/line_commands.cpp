@@ -105,8 +105,13 @@ void BillPanel::PrintPendingLines() {
     const int bill_id = table_->zdh;
     const KitchenRows pending = PendingKitchenRows(dm_, bill_id);
     QList<std::pair<int, int>> seen;
-    for (const KitchenRow& row : pending) seen << std::pair{row.xsc_id, row.isprint};
-    Txsc_print_frm dialog(pending, PrintersOwed(dm_, seen), PartsOwed(dm_, seen), this);
+    QList<int> lines;
+    for (const KitchenRow& row : pending) {
+        seen << std::pair{row.xsc_id, row.isprint};
+        lines << row.xsc_id;
+    }
+    Txsc_print_frm dialog(pending, PrintersOwed(dm_, seen), PartsOwed(dm_, seen),
+                          LinesThatMayHavePrinted(dm_, lines), this);
     if (!dialog.ShowModal()) return;
 
     // Another till may have printed, changed or returned some of them meanwhile: the flush claims only the

@@ -28,7 +28,8 @@ QHash<int, int> Txsc_print_frm::LinesToPrint() const {
 }
 
 Txsc_print_frm::Txsc_print_frm(const KitchenRows& pending, const QHash<int, QString>& printers,
-                               const QHash<int, QStringList>& parts, QWidget* parent)
+                               const QHash<int, QStringList>& parts, const QSet<int>& may_have_printed,
+                               QWidget* parent)
     : FormDialog("xsc_print_frm", "销售单打印", parent), to_print_(NewList("to_print")) {
     DataGrid* held = NewList("held");
     Rows free;
@@ -38,7 +39,7 @@ Txsc_print_frm::Txsc_print_frm(const KitchenRows& pending, const QHash<int, QStr
         const QStringList waiting = parts.value(row.xsc_id);
         const QString dish =
             waiting.isEmpty() ? row.sp_mingcheng : waiting.join("、") + "（" + row.sp_mingcheng + "）";
-        (kitchen_due::InHand(row.isprint) ? in_hand : free)
+        (kitchen_due::InHand(row.isprint) || may_have_printed.contains(row.xsc_id) ? in_hand : free)
             << ToRow(row).With({{"sp_mingcheng", dish},
                                 {"shuliang", row.shuliang},
                                 {"dyj", printers.value(row.xsc_id)},
@@ -53,7 +54,8 @@ Txsc_print_frm::Txsc_print_frm(const KitchenRows& pending, const QHash<int, QStr
     Add(Titled("暂不打印列表", held), 2);
     Add(
         NewLabel("双击一行，可以把它移到另一个列表。\n还在点菜或正在打印的菜品先放在暂不打印列表；"
-                 "那台收银机已经关掉时，再把它们移到打印列表。",
+                 "那台收银机已经关掉时，再把它们移到打印列表。\n打印机标着“可能已收到”的菜品，"
+                 "打印服务没有回答是否收下：先问厨房，没有收到再把它们移到打印列表。",
                  "hint"));
     OnAccept({})->setFocus();
     resize(680, 580);

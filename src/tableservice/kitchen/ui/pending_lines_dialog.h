@@ -10,10 +10,11 @@ namespace mensaro {
 class Txsc_print_frm : public FormDialog {
 public:
     // Lines that a till has in hand (an ordering visit, or a print under way) start in the hold list: after
-    // that till has died the cashier moves them over. `printers` are those that still wait for each line, and
-    // `parts` name the parts that a package still waits for when its own tickets are out.
+    // that till has died the cashier moves them over. So do those whose ticket the kitchen may have already
+    // (`may_have_printed`), until the cashier has asked. `printers` are those that still wait for each line,
+    // and `parts` name the parts that a package still waits for when its own tickets are out.
     Txsc_print_frm(const KitchenRows& pending, const QHash<int, QString>& printers,
-                   const QHash<int, QStringList>& parts, QWidget* parent);
+                   const QHash<int, QStringList>& parts, const QSet<int>& may_have_printed, QWidget* parent);
 
     // Each line with the state it had when the window read it.
     QHash<int, int> LinesToPrint() const;
