@@ -239,17 +239,23 @@ QHash<int, QString> PrintersOwed(Tdm& dm, const QList<std::pair<int, int>>& line
              dm.db.OpenQuery("select * from xsc_dy" + lines.Sql() + " order by id", lines.Parameters()))
             may_have_printed << DueOf(row);
     }
-    QHash<int, QStringList> names;
+    // Those that may have the ticket come last, marked once: "hot whole pass（可能已收到）".
+    QHash<int, std::pair<QStringList, QStringList>> names;
     for (const Due& due : Owed(dm, lines_seen)) {
         const bool kitchen_ticket =
             due.kind == WholeOrder || due.kind == PassOn || due.kind == Kitchen || due.kind == SecondKitchen;
-        QString name = kitchen_ticket ? PrinterOf(dm, due) : QString();
-        if (may_have_printed.contains(due)) name += kMayHavePrintedMark;
-        if (!names[due.xsc_id].contains(name)) names[due.xsc_id] << name;
+        const QString name = kitchen_ticket ? PrinterOf(dm, due) : QString();
+        auto& [owed, maybe] = names[due.xsc_id];
+        QStringList& list = may_have_printed.contains(due) ? maybe : owed;
+        if (!list.contains(name)) list << name;
     }
     QHash<int, QString> joined;
-    for (auto name = names.cbegin(); name != names.cend(); ++name)
-        joined[name.key()] = name.value().join(" ");
+    for (auto name = names.cbegin(); name != names.cend(); ++name) {
+        const auto& [owed, maybe] = name.value();
+        QStringList all = owed;
+        if (!maybe.isEmpty()) all << maybe.join(" ") + kMayHavePrintedMark;
+        joined[name.key()] = all.join(" ");
+    }
     return joined;
 }
 

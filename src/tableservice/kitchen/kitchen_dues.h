@@ -95,8 +95,8 @@ void ForgetDues(Tdm& dm, const QList<int>& line_ids, ReturnSlips slips = ReturnS
 
 // The printer that takes the ticket now; "总单" and "传菜" stand for the default printer.
 QString PrinterOf(Tdm& dm, const Due& due);
-// For each line, the printers that still wait for it, as the cashier knows them; one that may have its
-// ticket already is marked kMayHavePrintedMark.
+// For each line, the printers that still wait for it, as the cashier knows them; those that may have their
+// tickets already come last, followed by kMayHavePrintedMark.
 QHash<int, QString> PrintersOwed(Tdm& dm, const QList<std::pair<int, int>>& lines_seen);
 inline constexpr char kMayHavePrintedMark[] = "（可能已收到）";
 // Those of the lines that owe a ticket which the kitchen may have already.
