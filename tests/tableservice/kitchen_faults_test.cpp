@@ -301,5 +301,17 @@ TEST_P(KitchenFaults, APackageThatWaitsForOneOfItsPartsNamesIt) {
     EXPECT_EQ(Count("xsc_dy"), 0);
 }
 
+// The parts of a package that cook apart are named with the package when their ticket fails.
+TEST_P(KitchenFaults, AFailedTicketNamesAPackagesPartsWithThePackage) {
+    const int lunch = db.Scalar("select id from sp where mingcheng = ?", {"商务套餐"}).Int();
+    db.Insert("dbspmx", {{"spid", lunch}, {"mxid", cucumber}, {"shuliang", 1}});
+    SeatAtTheMap();
+    printers.broken = {"凉菜"};
+    Press(Qt::Key_F2);
+    TypeText("swtc\n");
+    Click("确定");
+    ExpectMessage("台位 001，凉菜没有收到：凉拌木耳、拍黄瓜（商务套餐）（找不到打印机：凉菜）");
+}
+
 }  // namespace
 }  // namespace mensaro

@@ -224,6 +224,11 @@ TEST_F(OrderingWindow, TheBillsLinesAreServedReturnedGivenAndUrged) {
     LineMenu("清蒸鲈鱼", "单品催菜");
     EXPECT_THAT(printers.jobs.last().Text(), AllOf(Has("菜品 清蒸鲈鱼 催菜"), Has("餐台号：001")));
     printers.jobs.last().Screenshot();
+    // A slip that did not print says which, and what it would have said.
+    printers.broken = {dm.Settings1.CuiCaiDaYinJi};
+    LineMenu("清蒸鲈鱼", "单品催菜");
+    ExpectMessage("台位 001，" + dm.Settings1.CuiCaiDaYinJi + "没有收到催菜单：菜品 清蒸鲈鱼 催菜");
+    printers.broken.clear();
     LineMenu("清蒸鲈鱼", "补打单个商品到后厨");
     EXPECT_EQ(printers.jobs.last().name, "后厨打印");
 }
