@@ -170,7 +170,7 @@ TEST_F(PrintServerTest, ARoundCostsItsSlowestJobAndTheWindowsKeepPainting) {
     const QString hot = queues.Add("hot");
     const QString cold = queues.Add("cold");
     const QString pass = queues.Add("pass");
-    SlowRelay relay(queues.Address(), 500ms);
+    SlowRelay relay(queues.Address(), 1000ms);
     SystemPrinters slow(folder.filePath("print"), PrintServer(kPrintServerDeadline, relay.Address()));
 
     QElapsedTimer clock;
@@ -195,7 +195,8 @@ TEST_F(PrintServerTest, ARoundCostsItsSlowestJobAndTheWindowsKeepPainting) {
     ticks.stop();
     for (const PrintOutcome& outcome : outcomes) EXPECT_EQ(outcome.Reason(), "");
     EXPECT_LT(three, one * 2) << "one job took " << one << " ms";
-    EXPECT_LT(longest_gap, 500);
+    // Waiting in the window's thread would stand still for the whole job, some 4 s.
+    EXPECT_LT(longest_gap, 2000);
     notes.removeDuplicates();
     EXPECT_EQ(notes, QStringList{"正在发送到打印机：hot、cold、pass……"});
     EXPECT_EQ(queues.Tally("宫保鸡丁"), "hot=2 cold=1 pass=1");

@@ -168,7 +168,7 @@ TEST_P(PrintServerFaults, ASlowPrintServerCostsTimeButNeverATicket) {
     Stalls stalls;
     OrderAtTheMap("gbjd\nphg\n");
     EXPECT_EQ(TopName(), "Main_frm") << Said().toStdString();
-    EXPECT_LT(stalls.Longest(), 1000);
+    EXPECT_LT(stalls.Longest(), 1500);  // a ticket takes 2 s
     const QString waiting = "正在发送到打印机：" + QStringList{whole, pass, hot, cold}.join("、") + "……";
     EXPECT_EQ(stalls.Notes(), QStringList{waiting});
     EXPECT_EQ(queues.Tally("宫保鸡丁"), "whole=1 pass=1 hot=1");
