@@ -25,6 +25,7 @@ struct Devices {
 class Environment {
 public:
     Environment(const QString& program_folder, Devices devices);
+    virtual ~Environment() = default;
     Environment(const Environment&) = delete;
     Environment& operator=(const Environment&) = delete;
 
@@ -40,6 +41,13 @@ public:
     // Prints without a dialog. An empty name is the default printer; 0 copies means the template's own
     // number.
     void Print(const Report& report, const QString& printer, int copies = 0) const;
+
+    // The printer that printouts chosen by hand start on where the print server has no default: the till's
+    // own, or empty.
+    virtual QString UsualPrinter() const { return {}; }
+    // Whether any of the till's printers is on the print server, so that a server out of reach matters; a
+    // till that only prints to PDF files needs none.
+    virtual bool UsesPrintServer() { return true; }
 
     IniFile ini;  // data/sys.ini
     Devices devices;

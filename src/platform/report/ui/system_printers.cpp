@@ -37,7 +37,7 @@ PrinterNames SystemPrinters::Names() const {
     try {
         const PrintServer::Queues queues = Ask({}, [this] { return server_.List(); });
         listed.names = queues.names;
-        // The preview offers the first, and that should not be the kitchen's just because of its name.
+        listed.usual = queues.usual;
         if (!queues.usual.isEmpty()) listed.names.prepend(queues.usual);
     } catch (const PrintServerSilent&) {
         listed.problem = PrintServerSilent({}).Text();
@@ -53,10 +53,11 @@ PrinterNames SystemPrinters::Names() const {
 void SystemPrinters::Print(const Printout& printout, const QString& printer) {
     QString name = printer;
     if (name.isEmpty()) {
-        // Without a print server, the default printer is "PDF"; a silent one keeps the job from printing.
+        // Without a print server, or one without a default, the default printer is "PDF", never a queue
+        // that comes first by name; a silent server keeps the job from printing.
         const PrinterNames listed = Names();
         if (listed.silent) throw PrintServerSilent("默认打印机");
-        name = listed.names.first();
+        name = listed.usual.isEmpty() ? QString(kPdfPrinter) : listed.usual;
     }
     if (name == kPdfPrinter) {
         PrintToPdf(printout);
