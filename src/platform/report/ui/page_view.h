@@ -15,7 +15,7 @@ public:
 
     double Zoom() const { return zoom_; }
     void SetZoom(double zoom);
-    // Where the page begins, in the view's coordinates.
+    // Where the page stands, in the view's coordinates.
     QRect PageRect(int page) const;
 
 protected:
