@@ -128,6 +128,7 @@ TEST_F(Preview, WarnsOfAMissingServerOnlyWhereTheTillsPrintersAreOnIt) {
     queues.Freeze();
     Open();
     EXPECT_THAT(Labels().join('\n'), Has("打印服务没有响应，" + kNoServerLine));
+    Screenshot("_silent_server");
     Click("关闭");
     queues.Thaw();
 }
