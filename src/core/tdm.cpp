@@ -18,6 +18,23 @@ bool Tdm::Run(Command command, QWidget* parent, const Row& arguments) {
     return binding.handler(parent, arguments);
 }
 
+bool Tdm::UsesPrintServer() {
+    const Txtsz1& settings = Settings1;
+    for (const QString& printer : {settings.QuanBuDaYinJi, settings.ChuanCaiDaYinJi, settings.CuiCaiDaYinJi,
+                                   settings.qiantaiPrint, settings.TuiCaiDaYinJi}) {
+        if (!printer.isEmpty() && printer != kPdfPrinter) return true;
+    }
+    try {
+        return db.Scalar(
+                     "select count(*) from spfl where coalesce(dyj, '') not in ('', ?) "
+                     "or coalesce(dyj2, '') not in ('', ?)",
+                     {QString(kPdfPrinter), QString(kPdfPrinter)})
+                   .Int() > 0;
+    } catch (const Error&) {
+        return true;  // cannot tell: rather warn once too often
+    }
+}
+
 void Tdm::LoadAllSettings() {
     LoadSettings();
     LoadCommissionSettings();

@@ -32,6 +32,11 @@ public:
 
     bool CustomerDisplayOn() const { return display.IsOpen(); }
 
+    // The front-desk printer of 打印设置.
+    QString UsualPrinter() const override { return Settings1.qiantaiPrint; }
+    // Whether 打印设置 names a printer other than "PDF", for a ticket, a receipt or a category.
+    bool UsesPrintServer() override;
+
     Database db;
     Commands commands;
     PoleDisplay display;

@@ -25,6 +25,7 @@ struct Devices {
 class Environment {
 public:
     Environment(const QString& program_folder, Devices devices);
+    virtual ~Environment() = default;
     Environment(const Environment&) = delete;
     Environment& operator=(const Environment&) = delete;
 
@@ -48,6 +49,13 @@ public:
     // Prints the jobs side by side, and returns what became of each, in their order; `done` hears of each
     // as soon as it has ended.
     QList<PrintOutcome> PrintEach(const QList<ReportJob>& jobs, const PrintDone& done = {}) const;
+
+    // The printer that printouts chosen by hand start on where the print server has no default: the till's
+    // own, or empty.
+    virtual QString UsualPrinter() const { return {}; }
+    // Whether any of the till's printers is on the print server, so that a server out of reach matters; a
+    // till that only prints to PDF files needs none.
+    virtual bool UsesPrintServer() { return true; }
 
     IniFile ini;  // data/sys.ini
     Devices devices;

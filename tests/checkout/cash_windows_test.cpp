@@ -3,7 +3,9 @@
 #include "checkout/cash/ui/cash_entry_windows.h"
 #include "checkout/cash/ui/handover_list.h"
 #include "checkout/cash/ui/handover_window.h"
+#include "checkout/closed/ui/closed_bill_lists.h"
 #include "platform/files/xls.h"
+#include "support/print_queues.h"
 #include "support/pseudo_terminal.h"
 
 namespace mensaro {
@@ -11,6 +13,29 @@ namespace {
 
 class CashWindows : public CashDeskWindowTest {};
 ON_BOTH_ENGINES(CashWindows);
+
+// One click on 打印 must not send a slip to the kitchen because its queue comes first by name.
+TEST_P(CashWindows, PreviewsStartOnTheFrontDeskPrinterOfAServerWithoutADefault) {
+    PrintQueues queues;
+    for (const char* queue : {"bar", "counter", "kitchen"}) queues.Add(queue);
+    printers.SendTo(queues.Server());
+    dm.Settings1.qiantaiPrint = "counter";
+    PayBill(dm, Lunch(table1));
+
+    Open<Tjzd_frm>(dm, BillListUse::Work);
+    ClickItem("grid", "001");
+    OpenPopup("grid");
+    ChooseMenu("打印");
+    EXPECT_EQ(Text("printer"), "counter");
+    Click("打印");
+    Open<Tjjb_frm>(dm);
+    Choose("jiaobr_id", "小王");
+    Choose("jiebr_id", "李师傅");
+    Click("确定");
+    EXPECT_EQ(Text("printer"), "counter");
+    Click("打印");
+    EXPECT_EQ(queues.Tally(""), "counter=2");
+}
 
 TEST_P(CashWindows, AShiftIsHandedOverListedAndPrinted) {
     SetNow("2026-03-18 09:00:00");

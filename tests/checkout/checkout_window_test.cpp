@@ -8,6 +8,7 @@
 #include "support/card_readers.h"
 #include "support/print_queues.h"
 #include "support/pseudo_terminal.h"
+#include "tableservice/kitchen/kitchen_slips.h"
 #include "tableservice/ordering/returns_and_gifts.h"
 
 namespace mensaro {
@@ -97,10 +98,11 @@ TEST_P(CheckoutWindow, AsksBeforeItClearsDishesThatNeverReachedTheKitchen) {
     Start(bill);
     Type("edtzfjine", "88");
     Click("ok");
-    Answer("以下菜品还没有送到厨房：宫保鸡丁，是否继续结账？", false);
+    Answer("以下菜品还没有送到厨房：\n热菜没有收到：宫保鸡丁\n结账后不再打印这些菜品。\n是否继续结账？",
+           false);
     EXPECT_EQ(Count("gscc"), 0);
     Click("ok");
-    Answer("以下菜品还没有送到厨房：宫保鸡丁，是否继续结账？", true);
+    Answer("热菜没有收到：宫保鸡丁", true);
     EXPECT_EQ(TopName(), "");
     EXPECT_EQ(Count("gscc"), 1);
     EXPECT_EQ(Count("xsc", "isprint <> 0") + Count("xsc_dy"), 0);
@@ -130,7 +132,11 @@ TEST_P(CheckoutWindow, LeavesADishToTheTillThatIsStillOrderingIt) {
     Start(bill);
     Type("edtzfjine", "176");
     Click("ok");
-    Answer("以下菜品还没有送到厨房：宫保鸡丁、清蒸鲈鱼，是否继续结账？", true);
+    // The fish is the other till's to send, which Yes leaves it.
+    EXPECT_EQ(qobject_cast<QMessageBox*>(Top())->text(),
+              "以下菜品还没有送到厨房：\n热菜没有收到：宫保鸡丁\n结账后不再打印这些菜品。\n"
+              "正在其他收银端点菜或打印：清蒸鲈鱼\n结账后仍由那台收银端送到厨房。\n是否继续结账？");
+    Answer("正在其他收银端点菜或打印：清蒸鲈鱼", true);
     EXPECT_EQ(TopName(), "");
     its_queue.Flush();
 
@@ -340,6 +346,38 @@ TEST_P(CheckoutWindow, OnAccountAndFreeNeedThePasswordAndKeepTheirFigures) {
     Click("ok");
     EXPECT_EQ(Last("gscc").Number("MianDan_JinE"), 82);
     EXPECT_THAT(printers.jobs.last().Text(), Has("免费结账单"));
+}
+
+TEST_P(CheckoutWindow, NamesTheReturnSlipsThatAKitchenStillOwesAndKeepsThemToBeSentAgain) {
+    dm.Settings1.FenChuDaYin = true;
+    dm.Settings1.TuiCaiDaYinLeiXing = "0100";  // to the printers of the dish's category
+    const int bill = Lunch(table1);
+    kitchen.Flush();
+    const int returned =
+        db.Scalar("select id from xsc where xs_id = ? and sp_id = ?", {bill, cucumber}).Int();
+    printers.broken = {"凉菜"};
+    EXPECT_REFUSED(PrintReturnSlip(dm, ReturnDish(dm, kitchen, returned, 1, "点错了")), "凉菜没有收到");
+
+    Start(bill);
+    Type("edtzfjine", "100");
+    Click("ok");
+    EXPECT_EQ(qobject_cast<QMessageBox*>(Top())->text(),
+              "以下退菜单还没有送到厨房：\n凉菜没有收到：拍黄瓜 1份\n"
+              "结账不会删除这些退菜单；选择“否”可以先用“补打退菜单”打印。\n是否继续结账？");
+    Answer("凉菜没有收到：拍黄瓜 1份", false);
+    EXPECT_EQ(Count("gscc"), 0);
+    Click("ok");
+    Answer("凉菜没有收到：拍黄瓜 1份", true);
+    EXPECT_EQ(TopName(), "");
+    EXPECT_EQ(Count("gscc"), 1);
+
+    // The kitchen still hears of the return, once its printer works again.
+    EXPECT_EQ(Count("xsc_dy"), 1);
+    printers.broken.clear();
+    PrintReturnSlip(dm, ReturnSlipOf(dm, returned));
+    EXPECT_EQ(printers.jobs.last().printer, "凉菜");
+    EXPECT_THAT(printers.jobs.last().Text().remove(' '), AllOf(Has("拍黄瓜1份"), Has("点错了")));
+    EXPECT_EQ(Count("xsc_dy"), 0);
 }
 
 TEST_P(CheckoutWindow, DiscountsAndSplittingNeedTheirRights) {

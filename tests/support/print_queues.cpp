@@ -132,6 +132,10 @@ void PrintQueues::Remove(const QString& queue) {
     Run("lpadmin", {"-x", queue});
 }
 
+void PrintQueues::SetDefault(const QString& queue) {
+    Run("lpadmin", {"-d", queue});
+}
+
 void PrintQueues::Refuse(const QString& queue) {
     Run("cupsreject", {queue});
 }

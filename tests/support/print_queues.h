@@ -29,6 +29,8 @@ public:
     // Adds a raw queue whose printer is a socket of the test's, or `device` where given.
     QString Add(const QString& name, const QString& device = {});
     void Remove(const QString& queue);
+    // Makes the queue the server's default printer, which it has none of until then.
+    void SetDefault(const QString& queue);
     void Refuse(const QString& queue);  // as cupsreject, for a kitchen whose printer jams
     void Accept(const QString& queue);
     void Stop(const QString& queue);  // as cupsdisable: it takes jobs and holds them

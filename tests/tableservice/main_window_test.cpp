@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 
 #include "support/paying.h"
+#include "support/print_queues.h"
 #include "support/pseudo_terminal.h"
 #include "tableservice/front_desk.h"
 #include "tableservice/map/auto_backup.h"
@@ -289,6 +290,20 @@ TEST_F(MainWindow, ShowsTheBillToTheGuestButLeavesTheDisplayToADialog) {
     Press(Qt::Key_F7);
     Run([&] { window.LoadTableMap(); });
     EXPECT_FALSE(display.Read(100).contains("88.00"));
+}
+
+TEST_F(MainWindow, PreBillsOnTheFrontDeskPrinterWhereTheServerHasNoDefault) {
+    PrintQueues queues;
+    for (const char* queue : {"bar", "counter", "kitchen"}) queues.Add(queue);
+    printers.SendTo(queues.Server());
+    dm.Settings1.qiantaiPrint = "counter";
+    Order(Seat(table2), fish);
+    OpenMain();
+    ClickTile(1);
+    Press(Qt::Key_F7);
+    EXPECT_EQ(Text("printer"), "counter");
+    Click("打印");
+    EXPECT_EQ(queues.Tally("清蒸鲈鱼"), "counter=1");
 }
 
 TEST_F(MainWindow, AsksBeforeItBacksUpAndExits) {

@@ -72,11 +72,14 @@ private:
         }
         for (const CheckoutLine& dropped_top_up : stored) dm_.db.Delete("xsc", dropped_top_up.id);
         // A line that another till has in hand, in a visit still open or printing, stays with it: that
-        // till prints it, and a dish that has been paid for is cooked.
+        // till prints it, and a dish that has been paid for is cooked. A return slip stays owed: the kitchen
+        // must still hear that the dish is not wanted.
         const QString lines = "xs_id in (select id from xs where " + key_.Members() +
                               ") and coalesce(isprint, 0) not in (?, ?)";
         const Values values = {key_.Id(), kitchen_due::kOnItsWay, kitchen_due::kPrinting};
-        dm_.db.ExecSql("delete from xsc_dy where xsc_id in (select id from xsc where " + lines + ")", values);
+        dm_.db.ExecSql(
+            "delete from xsc_dy where leixing < ? and xsc_id in (select id from xsc where " + lines + ")",
+            Values{int(KitchenTicketKind::ReturnOwn)} + values);
         dm_.db.ExecSql("update xsc set isprint = 0 where " + lines, values);
     }
 
@@ -176,19 +179,6 @@ void CommitCheckout(Tdm& dm, const Checkout& checkout, const PendingPayment& pay
         Booking(dm, checkout, payment).Write();
         transaction.Commit();
     });
-}
-
-QStringList DishesNotInKitchen(Tdm& dm, const Checkout& checkout) {
-    const WholeBill& key = checkout.bill.key;
-    QStringList dishes =
-        Texts(dm.db.OpenQuery(
-                  "select xsc.sp_mingcheng from xsc join xs on xs.id = xsc.xs_id where " + key.Members() +
-                      " and coalesce(xsc.isprint, 0) <> 0 and xsc.sp_id > 0 and coalesce(xsc.qtzt, '') <> ? "
-                      "order by xsc.id",
-                  {key.Id(), line_mark::kReturned}),
-              "sp_mingcheng");
-    dishes.removeDuplicates();
-    return dishes;
 }
 
 }  // namespace mensaro

@@ -11,9 +11,6 @@ public:
     BillChangedMeanwhile() : Refusal("账单已经结账或者有变动，请重新打开\n操作失败") {}
 };
 
-// The dishes of the bill that a kitchen still waits for, which paying clears.
-QStringList DishesNotInKitchen(Tdm& dm, const Checkout& checkout);
-
 // A bill that was paid or put on account before keeps its payment record; that payment is undone first.
 void CommitCheckout(Tdm& dm, const Checkout& checkout, const PendingPayment& payment);
 

@@ -7,6 +7,7 @@
 #include "checkout/bill/ui/discount_dialog.h"
 #include "checkout/bill/ui/member_panel.h"
 #include "checkout/bill/ui/split_payment_dialog.h"
+#include "checkout/bill/unsent_tickets.h"
 #include "core/money_words.h"
 #include "core/setting_rows.h"
 #include "core/till_devices.h"
@@ -246,10 +247,8 @@ void Tjiezhang_frm::PayByMemberCard() {
 }
 
 void Tjiezhang_frm::Settle(const PendingPayment& payment, Drawer drawer) {
-    const QStringList not_in_kitchen = DishesNotInKitchen(dm_, checkout_);
-    if (!not_in_kitchen.isEmpty() &&
-        !Confirm(this, "以下菜品还没有送到厨房：" + not_in_kitchen.join("、") + "，是否继续结账？"))
-        return;
+    const UnsentTickets unsent = FindUnsentTickets(dm_, checkout_.bill.key);
+    if (!unsent.IsEmpty() && !Confirm(this, unsent.Question())) return;
     try {
         CommitCheckout(dm_, checkout_, WithEntries(payment));
     } catch (const BillChangedMeanwhile& changed) {

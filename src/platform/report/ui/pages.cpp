@@ -128,32 +128,51 @@ QByteArray Pages::Pdf(const QString& title, int copies) {
     return pdf.data();
 }
 
-QImage Pages::Picture(int page, double scale) {
+QSizeF Pages::SheetSize() const {
     const QPageLayout layout(PageSize(),
                              paper_ == Paper::A4Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                              QMarginsF());
-    const QSizeF size = layout.fullRect(QPageLayout::Millimeter).size() * kPixelsPerMm * scale;
-    QImage picture(size.toSize(), QImage::Format_RGB32);
-    picture.fill(Qt::white);
+    return layout.fullRect(QPageLayout::Millimeter).size() * kPixelsPerMm;
+}
+
+QImage Pages::Picture(int page, double scale) {
+    QImage picture((SheetSize() * scale).toSize(), QImage::Format_RGB32);
     QPainter painter(&picture);
+    Draw(painter, page, scale);
+    return picture;
+}
+
+void Pages::Draw(QPainter& painter, int page, double scale, const QRectF& part) {
+    const QRectF sheet(QPointF(), SheetSize() * scale);
+    const QRectF shown = part.isValid() ? part & sheet : sheet;
+    if (shown.isEmpty()) return;
+    painter.save();
+    painter.fillRect(shown, Qt::white);
+    painter.setClipRect(shown, Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.scale(scale, scale);
     const Geometry geometry = GeometryOf(paper_);
-    painter.translate(QPointF(geometry.side_margin, geometry.end_margin) * kPixelsPerMm);
-    PaintPage(painter, page);
-    return picture;
+    const QPointF corner = QPointF(geometry.side_margin, geometry.end_margin) * kPixelsPerMm;
+    painter.translate(corner);
+    // Laying out only what is shown keeps a large zoom as quick as a small one.
+    PaintPage(painter, page, QRectF(shown.topLeft() / scale - corner, shown.size() / scale));
+    painter.restore();
 }
 
-void Pages::PaintPage(QPainter& painter, int page) {
+void Pages::PaintPage(QPainter& painter, int page, const QRectF& part) {
+    const QRectF area(QPointF(0, page * text_size_.height()), text_size_);
     QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = QRectF(QPointF(0, page * text_size_.height()), text_size_);
+    context.clip = area;
+    if (part.isValid()) context.clip &= part.translated(0, area.top()).adjusted(-1, -1, 1, 1);
     context.palette.setColor(QPalette::Text, Qt::black);
-    painter.save();
-    painter.translate(0, -context.clip.top());
-    painter.setClipRect(context.clip.adjusted(-1, 0, 1, 0));
-    document_.documentLayout()->draw(&painter, context);
-    painter.restore();
+    if (!context.clip.isEmpty()) {  // an empty clip would draw everything
+        painter.save();
+        painter.translate(0, -area.top());
+        painter.setClipRect(area.adjusted(-1, 0, 1, 0), Qt::IntersectClip);
+        document_.documentLayout()->draw(&painter, context);
+        painter.restore();
+    }
 
     if (IsRoll(paper_)) return;
     QFont font = document_.defaultFont();

@@ -26,6 +26,11 @@ public:
     QString Media() const;
     // One page as it prints, `scale` times its size at 96 pixels to the inch.
     QImage Picture(int page, double scale);
+    // The size of a sheet at 96 pixels to the inch.
+    QSizeF SheetSize() const;
+    // Paints one page on white with the painter's origin at the sheet's corner, `scale` times its size at 96
+    // pixels to the inch; only as much of it as lies in `part` (in the painter's coordinates), or all of it.
+    void Draw(QPainter& painter, int page, double scale, const QRectF& part = {});
 
     // Gives a document the fonts and styles that templates rely on.
     static void ApplyStyle(QTextDocument& document, Paper paper);
@@ -33,7 +38,8 @@ public:
     static double TextWidth(Paper paper);
 
 private:
-    void PaintPage(QPainter& painter, int page);
+    // `part` is the part of the page to paint, in layout pixels from its printed area's corner, or all of it.
+    void PaintPage(QPainter& painter, int page, const QRectF& part = {});
     QPageSize PageSize() const;
 
     const Paper paper_;

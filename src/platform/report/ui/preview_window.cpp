@@ -1,10 +1,10 @@
 #include "platform/report/ui/preview_window.h"
 
-#include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
-#include <QVBoxLayout>
 
+#include "platform/report/ui/page_view.h"
 #include "platform/ui/command_bar.h"
 #include "platform/ui/fields.h"
 
@@ -18,12 +18,11 @@ constexpr double kMostZoom = 4;
 }  // namespace
 
 PreviewWindow::PreviewWindow(Environment& environment, const Printout& printout, QWidget* parent)
-    : Window("preview", "打印预览 - " + printout.name, parent),
-      pages_(printout),
-      zoom_(printout.paper == Paper::Roll58 || printout.paper == Paper::Roll80 ? 1.5 : 1.0) {
+    : Window("preview", "打印预览 - " + printout.name, parent), pages_(printout) {
     const PrinterNames printers = environment.devices.printers->Names();
     auto* bar = Add(new CommandBar);
     auto* printer = bar->AddField("打印机：", new ChoiceBox("printer", printers.names));
+    printer->setCurrentText(StartingPrinter(printers, environment.UsualPrinter()));
     printer->setToolTip(printers.problem);
     auto* copies = bar->AddField("份数：", NewSpinBox("copies", 1, 99, printout.copies));
     MakePrimary(bar->AddButton("打印", "print", [=, this, &environment] {
@@ -33,45 +32,43 @@ PreviewWindow::PreviewWindow(Environment& environment, const Printout& printout,
         accept();
     }));
     bar->AddStretch();
-    const auto zoom = [this](double factor) {
-        zoom_ = std::clamp(zoom_ * factor, kLeastZoom, kMostZoom);
-        ShowPages();
-    };
-    bar->AddButton("放大", "add", [=] { zoom(kZoomStep); });
-    bar->AddButton("缩小", "remove", [=] { zoom(1 / kZoomStep); });
+    bar->AddButton("放大", "add", [this] { Zoom(kZoomStep); });
+    bar->AddButton("缩小", "remove", [this] { Zoom(1 / kZoomStep); });
     bar->AddButton("关闭", "close", [this] { reject(); });
-    if (!printers.problem.isEmpty()) Add(NewLabel(printers.problem + "，只能选择 PDF", "hint"));
+    // A till that prints only to PDF files has no print server to miss.
+    if (!printers.problem.isEmpty() && environment.UsesPrintServer())
+        Add(NewLabel(printers.problem + "，只能选择 PDF", "hint"));
 
-    auto* sheets = new QWidget;
-    sheets->setObjectName("pages");
-    sheets->setBackgroundRole(QPalette::Dark);
-    sheets->setAutoFillBackground(true);
-    sheets_ = new QVBoxLayout(sheets);
-    sheets_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    sheets_->setSpacing(12);
-    auto* view = new QScrollArea;
-    view->setObjectName("view");
-    view->setWidget(sheets);
-    view->setWidgetResizable(true);
-    Add(view, 1);
-    ShowPages();
+    const bool roll = printout.paper == Paper::Roll58 || printout.paper == Paper::Roll80;
+    sheets_ = new PageView(pages_, roll ? 1.5 : 1.0);
+    view_ = new QScrollArea;
+    view_->setObjectName("view");
+    view_->setWidget(sheets_);
+    view_->setWidgetResizable(true);
+    Add(view_, 1);
     FitFormToWorkArea(*this);
 }
 
-void PreviewWindow::ShowPages() {
-    while (QLayoutItem* item = sheets_->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    const double ratio = devicePixelRatioF();
-    for (int page = 0; page < pages_.Count(); ++page) {
-        QPixmap picture = QPixmap::fromImage(pages_.Picture(page, zoom_ * ratio));
-        picture.setDevicePixelRatio(ratio);
-        auto* sheet = new QLabel;
-        sheet->setObjectName("page" + QString::number(page + 1));
-        sheet->setPixmap(picture);
-        sheets_->addWidget(sheet);
-    }
+double PreviewWindow::Zoom() const {
+    return sheets_->Zoom();
+}
+
+void PreviewWindow::Zoom(double factor) {
+    const double zoom = std::clamp(sheets_->Zoom() * factor, kLeastZoom, kMostZoom);
+    if (zoom == sheets_->Zoom()) return;
+    // The same place of the same page stays in view.
+    const auto place = [this](QScrollBar* bar, int shown, int whole) {
+        return (bar->value() + shown / 2.0) / std::max(1, whole);
+    };
+    QScrollBar* down = view_->verticalScrollBar();
+    QScrollBar* across = view_->horizontalScrollBar();
+    const QSize shown = view_->viewport()->size();
+    const double row = place(down, shown.height(), sheets_->height());
+    const double column = place(across, shown.width(), sheets_->width());
+    sheets_->SetZoom(zoom);
+    sheets_->resize(sheets_->minimumSize().expandedTo(view_->viewport()->size()));
+    down->setValue(qRound(row * sheets_->height() - shown.height() / 2.0));
+    across->setValue(qRound(column * sheets_->width() - shown.width() / 2.0));
 }
 
 void PreviewReport(Environment& environment, const Report& report, QWidget* parent) {

@@ -52,7 +52,7 @@ PrinterNames SystemPrinters::Names() const {
         if (listed.silent) HeardSilence();
         if (queues) {
             listed.names = queues->names;
-            // The preview offers the first, and that should not be the kitchen's just because of its name.
+            listed.usual = queues->usual;
             if (!queues->usual.isEmpty()) listed.names.prepend(queues->usual);
         }
     }
@@ -61,11 +61,12 @@ PrinterNames SystemPrinters::Names() const {
     return listed;
 }
 
-// Without a print server, the default printer is "PDF"; a silent one keeps the job from printing.
+// Without a print server, or one without a default, the default printer is "PDF", never a queue that comes
+// first by name; a silent server keeps the job from printing.
 QString SystemPrinters::DefaultPrinter() const {
     const PrinterNames listed = Names();
     if (listed.silent) throw PrintServerSilent("默认打印机");
-    return listed.names.first();
+    return listed.usual.isEmpty() ? QString(kPdfPrinter) : listed.usual;
 }
 
 void SystemPrinters::Print(const Printout& printout, const QString& printer) {

@@ -13,7 +13,7 @@ public:
     explicit SystemPrinters(QString pdf_folder, PrintServer server = PrintServer());
 
     PrinterNames Names() const override;
-    // On a computer without any printer, the default one is "PDF".
+    // Without a print server, or on one that has no default printer, the default one is "PDF".
     void Print(const Printout& printout, const QString& printer) override;
     // The jobs for the print server are sent side by side, each on a connection of its own, while the windows
     // keep painting and say which printers the till waits for.
