@@ -363,11 +363,13 @@ TEST_P(CheckoutWindow, NamesTheReturnSlipsThatAKitchenStillOwesAndKeepsThemToBeS
     Click("ok");
     EXPECT_EQ(qobject_cast<QMessageBox*>(Top())->text(),
               "以下退菜单还没有送到厨房：\n凉菜没有收到：拍黄瓜 1份\n"
-              "结账不会删除这些退菜单；选择“否”可以先用“补打退菜单”打印。\n是否继续结账？");
+              "结账后会再打印这些退菜单；选择“否”可以先用“补打退菜单”打印。\n是否继续结账？");
     Answer("凉菜没有收到：拍黄瓜 1份", false);
     EXPECT_EQ(Count("gscc"), 0);
     Click("ok");
     Answer("凉菜没有收到：拍黄瓜 1份", true);
+    // Paid, the slip is sent again at once; its printer still fails.
+    ExpectMessage("凉菜没有收到：拍黄瓜 1份");
     EXPECT_EQ(TopName(), "");
     EXPECT_EQ(Count("gscc"), 1);
 

@@ -67,12 +67,14 @@ UnsentTickets FindUnsentTickets(Tdm& dm, const WholeBill& bill) {
     }
 
     const Rows slips = dm.db.OpenQuery(
-        "select xsc_dy.leixing, xsc_dy.shuliang, xsc.sp_mingcheng, xsc.sp_danwei, spfl.dyj, spfl.dyj2 "
+        "select xsc_dy.xsc_id, xsc_dy.leixing, xsc_dy.shuliang, xsc.sp_mingcheng, xsc.sp_danwei, spfl.dyj, "
+        "spfl.dyj2 "
         "from xsc_dy join xsc on xsc.id = xsc_dy.xsc_id join xs on xs.id = xsc.xs_id "
         "left join spfl on spfl.id = xsc_dy.spfl_id where " +
             bill.Members() + " and xsc_dy.leixing between ? and ? order by xsc_dy.id",
         {bill.Id(), int(ReturnOwn), int(ReturnWholeOrder)});
     for (const Row& slip : slips) {
+        if (!unsent.returned_lines.contains(slip.Int("xsc_id"))) unsent.returned_lines << slip.Int("xsc_id");
         AddTo(
             unsent.return_slips, ReturnSlipPrinter(dm, slip),
             slip.Text("sp_mingcheng") + " " + FormatNumber(slip.Number("shuliang")) + slip.Text("sp_danwei"));
@@ -93,7 +95,7 @@ QString UnsentTickets::Question() const {
     if (!return_slips.isEmpty()) {
         said << "以下退菜单还没有送到厨房：";
         said << Lines(return_slips, "没有收到", "没有打印");
-        said << "结账不会删除这些退菜单；选择“否”可以先用“补打退菜单”打印。";
+        said << "结账后会再打印这些退菜单；选择“否”可以先用“补打退菜单”打印。";
     }
     said << "是否继续结账？";
     return said.join('\n');

@@ -13,8 +13,10 @@ struct UnsentTickets {
     QList<std::pair<QString, QStringList>> owed;
     // Dishes that another till is still ordering or printing: they stay with it through the payment.
     QStringList in_hand;
-    // Return slips still owed, "拍黄瓜 1份", by the printer that has not had them. Paying keeps them.
+    // Return slips still owed, "拍黄瓜 1份", by the printer that has not had them. Paying keeps them, and
+    // the checkout sends them once the bill is paid.
     QList<std::pair<QString, QStringList>> return_slips;
+    QList<int> returned_lines;  // whose slips they are
 
     bool IsEmpty() const { return owed.isEmpty() && in_hand.isEmpty() && return_slips.isEmpty(); }
     // The question put before the payment: whether to pay all the same.

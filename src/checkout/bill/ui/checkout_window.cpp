@@ -13,6 +13,7 @@
 #include "core/till_devices.h"
 #include "core/ui/password_prompt.h"
 #include "platform/report/ui/designer_window.h"
+#include "tableservice/kitchen/kitchen_slips.h"
 
 namespace mensaro {
 namespace {
@@ -260,6 +261,9 @@ void Tjiezhang_frm::Settle(const PendingPayment& payment, Drawer drawer) {
     Guarded(this, [this] {
         FailingAs("已经结账，但是账单没有打印出来", [this] { PrintPaidReceipt(dm_, checkout_.bill.key); });
     });
+    // The kitchen must still hear of the dishes that the guests sent back.
+    for (const int line : unsent.returned_lines)
+        Guarded(this, [this, line] { PrintReturnSlip(dm_, ReturnSlipOf(dm_, line)); });
     if (drawer == Drawer::Opens && dm_.ini.ReadBool("CashBoxSetting", "Avaiable"))
         Guarded(this, [this] { FailingAs("已经结账，但是钱箱没有打开", [this] { OpenCashDrawer(dm_); }); });
     accept();
