@@ -215,7 +215,14 @@ TEST_F(Reports, APageNestedTooDeepIsRefusedNamingItsFileAndCostsNoTime) {
         {Nested("<table><tr><td>", "", 25), false},
         {Nested("<div>", "</div>", 16000), false},
         {Nested("<span><b>", "</b></span>", 60), false},
+        // Many cells cost as much, the more so the deeper they are.
+        {"<table>" + Nested("<tr>" + Nested("<td>", "</td>", 50) + "</tr>", "", 50) + "</table>", false},
+        {Nested("<table><tr><td>", "</td></tr></table>", 2) + "<table>" +
+             Nested("<tr><td>" + Nested("<table><tr><td>", "</td></tr></table>", 2) + "</td></tr>", "", 300) +
+             "</table>",
+         false},
         {Nested("<table border=\"1\"><tr><td>", "</td></tr></table>", kMostNestedTables), true},
+        {"<table>" + Nested("<tr>" + Nested("<td>", "</td>", 40) + "</tr>", "", 40) + "</table>", true},
         {Nested("<div>", "</div>", kMostNestedElements - 4), true},  // html, body and a paragraph around it
         // None of these goes deeper: a new paragraph, row or cell ends the one before.
         {Nested("<p>", "", 500) + Nested("<table><tr><td>", "", 1) + Nested("<tr><td>", "", 500), true},

@@ -181,7 +181,7 @@ TEST_F(FileBackup, AnArchiveThatUnpacksTooFarOrHoldsOtherFilesWritesNothing) {
         {PackZip({{"a.fr3", zeros.left(17 << 20)}, {"b.fr3", zeros.left(17 << 20)}}), "超过 32 MB"},
         {PackZip(many), "文件超过 4096 个"},
         {PackZip({{"结账打印.fr3", "<p>好</p>"}, {"pic/深.fr3", Nested(20).toUtf8()}}),
-         "表格套表格超过 6 层，打印会非常慢，不能使用：pic/深.fr3"},
+         "表格套表格超过 4 层，打印会非常慢，不能使用：pic/深.fr3"},
     };
     for (const auto& [archive, refusal] : cases) {
         WriteFile(dm.Path("crafted.zip"), archive);
@@ -292,7 +292,7 @@ TEST_F(FileBackup, TheBackupHoldsEveryPictureATemplatePrintsAndNothingTheRestore
         {[&] { WriteSparse(dm.Path("report/大.jpg"), Jpeg(), qint64(3) << 30); },
          "报表文件共 3072.0 MB，超过 32 MB。其中最大的是：大.jpg（3072.0 MB）"},
         {[&] { WriteFile(dm.Path("report/深.fr3"), Nested(20).toUtf8()); },
-         "报表模板中表格套表格超过 6 层，打印会非常慢，不能使用：深.fr3"},
+         "报表模板中表格套表格超过 4 层，打印会非常慢，不能使用：深.fr3"},
     };
     for (const auto& [make, refusal] : cases) {
         QDir(dm.Path("report")).removeRecursively();

@@ -47,7 +47,8 @@ public:
 private:
     // Deeper than that counts no more.
     bool Beyond() const {
-        return deepest_.tables > kMostNestedTables || deepest_.elements > kMostNestedElements;
+        return deepest_.tables > kMostNestedTables || deepest_.elements > kMostNestedElements ||
+               deepest_.cells > kMostTableCells;
     }
 
     // Past the first `ending` from `from`, or the end of the text.
@@ -87,6 +88,8 @@ private:
         if (kEndedBySibling.contains(name)) EndSibling(name);
         open_ << name;
         if (name == "table") ++tables_;
+        if ((name == "td" || name == "th") && tables_ > 0)
+            deepest_.cells += qint64(1) << std::min(tables_ - 1, 30);
         deepest_.elements = std::max<int>(deepest_.elements, open_.size());
         deepest_.tables = std::max(deepest_.tables, tables_);
     }
@@ -137,6 +140,8 @@ void CheckNesting(const QString& html, const QString& file) {
         throw Error(QString("报表模板的层次超过 %1 层，打印会非常慢，不能使用：%2")
                         .arg(kMostNestedElements)
                         .arg(file));
+    if (nesting.cells > kMostTableCells)
+        throw Error("报表模板中的表格格子太多，打印会非常慢，不能使用：" + file);
 }
 
 }  // namespace mensaro

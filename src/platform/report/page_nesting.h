@@ -8,12 +8,16 @@
 
 namespace mensaro {
 
-inline constexpr int kMostNestedTables = 6;
+inline constexpr int kMostNestedTables = 4;
 inline constexpr int kMostNestedElements = 100;
+// A cell counts twice for each table around its own, as it costs. Templates hold a few dozen cells, since
+// their rows repeat for the data; 2,000 cells take a second to lay out.
+inline constexpr qint64 kMostTableCells = 2000;
 
 struct PageNesting {
     int tables = 0;
     int elements = 0;
+    qint64 cells = 0;
 };
 
 // As an HTML reader would nest the page: elements that need no end (`<br>`, `<img>`) and those that a new one
