@@ -243,6 +243,8 @@ TEST_F(FileBackup, ARestoreThatCannotBeWrittenWholeLeavesTheReportFolderAsItWas)
         EXPECT_EQ(ReadFolder(dm.Path("report")), shipped);
         EXPECT_EQ(QDir(dm.Path()).entryList({"report*"}), QStringList("report"));
     }
+    // As a till that died while it put the new folder in place would leave it.
+    ASSERT_TRUE(QDir().rename(dm.Path("report"), dm.Path("report.replaced")));
     WriteFile(dm.Path("crafted.zip"), PackZip({{"结账打印.fr3", "<p>新</p>"}, {"新/x.png", Png()}}));
     EXPECT_TRUE(RestoreReports(dm, "crafted.zip").isEmpty());
     EXPECT_EQ(ReadFile(dm.TemplatePath("结账打印")), "<p>新</p>");

@@ -137,8 +137,10 @@ void WriteFolderAtOnce(const QString& folder, const ZipEntries& entries) {
     const QString path = QDir::cleanPath(QDir(folder).absolutePath());
     const QString copy = path + ".writing";
     const QString old = path + ".replaced";
-    for (const QString& leftover : {copy, old})
-        QDir(leftover).removeRecursively();  // of a till that died here
+    // What a till that died here left. Between the two renames below, the folder itself stands aside.
+    if (!QFileInfo::exists(path) && QFileInfo::exists(old) && !QDir().rename(old, path))
+        throw Error("无法替换文件夹 " + path);
+    for (const QString& leftover : {copy, old}) QDir(leftover).removeRecursively();
     auto remove_copy = qScopeGuard([&] { QDir(copy).removeRecursively(); });
 
     MakeFolder(copy);

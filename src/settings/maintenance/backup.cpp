@@ -132,7 +132,8 @@ QStringList RestoreReports(Tdm& dm, const QString& file) {
     if (file.isEmpty()) throw Refusal("请选择备份文件");
     if (!file.endsWith(".zip")) throw Refusal("请选择正确的备份文件");
     const ReportArchive archive = ReadReportArchive(dm.Path(file));
-    WriteFolderAtOnce(dm.Path("report"), archive.files);
+    FailingAs("报表恢复失败，原有的报表没有改动",
+              [&] { WriteFolderAtOnce(dm.Path("report"), archive.files); });
     return archive.left_out;
 }
 
