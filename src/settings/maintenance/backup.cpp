@@ -65,8 +65,8 @@ void CopyPictures(const QDir& from, const QDir& to, const Progress& progress) {
     if (!left_out.isEmpty()) throw Error("以下图片没有复制：\n" + left_out.join("、"));
 }
 
-// What of the report folder a template can print, as 报表恢复 takes it back: checked by the sizes first, so
-// that nothing too large is read.
+// What of the report folder a template can print, as 报表恢复 takes it back, or a refusal that names what
+// stands in the way. Checked by the sizes first, so that nothing too large is read.
 ZipEntries ReportFiles(const QString& folder) {
     QMap<QString, qint64> sizes;
     ZipEntries files;
@@ -85,12 +85,21 @@ ZipEntries ReportFiles(const QString& folder) {
             }
         }
     }
-    CheckReportFileSizes(sizes);
+    // Nothing is written that a restore would refuse.
+    const auto check = [](const auto& check_files) {
+        try {
+            check_files();
+        } catch (const Error& error) {
+            throw Refusal("报表恢复不能接受这样的备份，所以没有备份：\n" + error.Text() +
+                          "\n请先移走或改正这些文件，再备份。");
+        }
+    };
+    check([&] { CheckReportFileSizes(sizes); });
     for (auto file = sizes.cbegin(); file != sizes.cend(); ++file) {
         if (!files.contains(file.key()))
             files[file.key()] = ReadSmallFile(QDir(folder).filePath(file.key()), kMostReportArchiveBytes);
     }
-    CheckReportFiles(files);
+    check([&] { CheckReportFiles(files); });
     return files;
 }
 
@@ -104,16 +113,7 @@ QString BackUpDatabase(Tdm& dm, const QString& path, const Progress& progress) {
 
 QString BackUpReports(Tdm& dm, const QString& path) {
     return WriteBackup(dm, path, "report_", [&](const QDir& folder) {
-        // Nothing is written that a restore would refuse.
-        const ZipEntries reports = [&] {
-            try {
-                return ReportFiles(dm.Path("report"));
-            } catch (const Error& error) {
-                throw Refusal("报表恢复不能接受这样的备份，所以没有备份：\n" + error.Text() +
-                              "\n请先移走或改正这些文件，再备份。");
-            }
-        }();
-        WriteSplitZip(folder.filePath("rptkavrel.zip"), reports);
+        WriteSplitZip(folder.filePath("rptkavrel.zip"), ReportFiles(dm.Path("report")));
     });
 }
 
