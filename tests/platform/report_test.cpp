@@ -1,9 +1,13 @@
+#include <sys/resource.h>
+
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextEdit>
 
+#include "platform/report/page_nesting.h"
+#include "platform/report/report_document.h"
 #include "platform/report/report_template.h"
 #include "platform/report/ui/designer_window.h"
 #include "support/driver.h"
@@ -20,9 +24,9 @@ constexpr char kPage[] = R"(<h2>[店名]</h2><p>[Date] [Time] [不认识的]</p>
 <tr><td colspan="2">优惠</td><td align="right">[优惠:0.00?]</td></tr>
 </table><p>开台 [开台:minute] 首项 [FIRST(lines."jine")]</p>)";
 
-QByteArray Picture(int width, int height, const char* format = "PNG") {
+QByteArray Picture(int width, int height, const char* format = "PNG", QColor colour = Qt::red) {
     QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(Qt::red);
+    picture.fill(colour);
     QBuffer bytes;
     picture.save(&bytes, format);
     return bytes.data();
@@ -146,7 +150,10 @@ TEST_F(Reports, PicturesComeOnlyFromTheProgramFolderOrThePageItself) {
         int pictures;
     } cases[] = {
         {"logo.png", 1},
+        {"report/logo.png", 1},  // as templates named them before they counted from report/
         {"../data/goodsimg/1.jpg", 1},
+        {"data/goodsimg/1.jpg", 1},
+        {"../../logo.png", 0},
         {QUrl::fromLocalFile(dm.Path("data/goodsimg/1.jpg")).toString(), 1},
         {"data:image/png;base64," + Picture(40, 20).toBase64(), 1},
         {QUrl::fromLocalFile(elsewhere.filePath("outside.png")).toString(), 0},
@@ -186,6 +193,90 @@ TEST_F(Reports, TheDesignerShowsAndPreviewsOnlyThePicturesAPrintoutMayShow) {
     EXPECT_THAT(PrintPreview(printers), Has("图前 图后"));
     EXPECT_EQ(printers.jobs.last().Pictures(), 1);
     Press(Qt::Key_Escape);
+}
+
+// The most that this process has taken so far, in MB.
+long PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+QString Nested(const QString& open, const QString& close, int depth) {
+    return open.repeated(depth) + "深" + close.repeated(depth);
+}
+
+TEST_F(Reports, APageNestedTooDeepIsRefusedNamingItsFileAndCostsNoTime) {
+    const struct {
+        QString page;
+        bool prints;
+    } cases[] = {
+        {Nested("<table><tr><td>", "</td></tr></table>", 20), false},
+        {Nested("<table><tr><td>", "", 25), false},
+        {Nested("<div>", "</div>", 16000), false},
+        {Nested("<span><b>", "</b></span>", 60), false},
+        // Many cells cost as much, the more so the deeper they are.
+        {"<table>" + Nested("<tr>" + Nested("<td>", "</td>", 50) + "</tr>", "", 50) + "</table>", false},
+        {Nested("<table><tr><td>", "</td></tr></table>", 2) + "<table>" +
+             Nested("<tr><td>" + Nested("<table><tr><td>", "</td></tr></table>", 2) + "</td></tr>", "", 300) +
+             "</table>",
+         false},
+        {Nested("<table border=\"1\"><tr><td>", "</td></tr></table>", kMostNestedTables), true},
+        {"<table>" + Nested("<tr>" + Nested("<td>", "</td>", 40) + "</tr>", "", 40) + "</table>", true},
+        {Nested("<div>", "</div>", kMostNestedElements - 4), true},  // html, body and a paragraph around it
+        // None of these goes deeper: a new paragraph, row or cell ends the one before.
+        {Nested("<p>", "", 500) + Nested("<table><tr><td>", "", 1) + Nested("<tr><td>", "", 500), true},
+        {Nested("<br><img src=\"x.png\"><!-- <div> -->", "", 500), true},
+    };
+    for (const auto& [page, prints] : cases) {
+        ReportTemplate{Paper::A4, 1, page}.Save(dm.TemplatePath("试印"));
+        QElapsedTimer clock;
+        clock.start();
+        if (prints) {
+            EXPECT_THAT(Printed(), Has("深")) << page.left(80).toStdString();
+            Run([&] { DesignReport(dm, report, nullptr); });
+            Press(Qt::Key_Escape);
+        } else {
+            EXPECT_REFUSED(dm.Print(report, "前台"), "不能使用：" + dm.TemplatePath("试印"));
+            EXPECT_REFUSED(DesignReport(dm, report, nullptr), dm.TemplatePath("试印"));
+        }
+        EXPECT_LT(clock.elapsed(), 2000) << page.left(80).toStdString();
+    }
+}
+
+TEST_F(Reports, APictureIsDecodedOnceHoweverManyNamesItHasAndAPrintoutsPicturesAreBounded) {
+    // 4096 by 4096 pixels, 64 MB drawn, 60 KB as a file.
+    const QByteArray large = Picture(kMostPictureSide, kMostPictureSide);
+    ASSERT_LT(large.size(), 100'000);
+    WriteFile(dm.Path("report/large.png"), large);
+    WriteFile(dm.Path("report/copy.png"), large);
+    QString page;
+    for (int i = 1; i <= 60; ++i) {
+        page += PageWith(QString("large.png?%1").arg(i));
+        page += PageWith(QString("data:image/png;base64,%1#%2").arg(QString(large.toBase64())).arg(i));
+    }
+    page += PageWith("copy.png") + PageWith("./large.png");
+    ReportTemplate{Paper::Roll80, 1, page}.Save(dm.TemplatePath("试印"));
+    const long peak = PeakMegabytes();
+    QElapsedTimer clock;
+    clock.start();
+    dm.Print(report, "前台");
+    EXPECT_LT(clock.elapsed(), 10'000);
+    EXPECT_LT(PeakMegabytes() - peak, 800);
+    EXPECT_EQ(printers.jobs.last().Text().count("图前 图后"), 122);
+    EXPECT_EQ(printers.jobs.last().Pictures(), 122);
+
+    // Past two of the largest, pictures show nothing, and the page prints.
+    WriteFile(dm.Path("report/blue.png"), Picture(kMostPictureSide, kMostPictureSide, "PNG", Qt::blue));
+    WriteFile(dm.Path("report/small.png"), Picture(40, 20, "PNG", Qt::green));
+    ReportTemplate{
+        Paper::Roll80, 1,
+        PageWith("large.png") + PageWith("blue.png") + PageWith("large.png#again") +
+            PageWith("data:image/png;base64," + Picture(kMostPictureSide, 8, "PNG", Qt::cyan).toBase64()) +
+            PageWith("small.png")}
+        .Save(dm.TemplatePath("试印"));
+    EXPECT_EQ(Printed().count("图前 图后"), 5);
+    EXPECT_EQ(printers.jobs.last().Pictures(), 3);
 }
 
 }  // namespace

@@ -56,7 +56,10 @@ TEST_F(TemplateSets, AnUnreadableSetChangesNothing) {
     WriteSplitZip(dm.Path("data/rpt_template/rpt_不全.zip"), {{"催菜打印.fr3", "text"}});
     WriteSplitZip(dm.Path("data/rpt_template/rpt_太大.zip"), {{"结账打印.fr3", QByteArray(40 << 20, ' ')}});
     WriteSplitZip(dm.Path("data/rpt_template/rpt_夹带.zip"), {{"结账打印.fr3", "text"}, {"a.dll", "code"}});
-    for (const char* set : {"损坏", "不全", "不存在", "太大", "夹带"}) {
+    WriteSplitZip(
+        dm.Path("data/rpt_template/rpt_太深.zip"),
+        {{"结账打印.fr3", "<!-- report paper=A4 copies=1 -->" + QByteArray("<table><tr><td>").repeated(20)}});
+    for (const char* set : {"损坏", "不全", "不存在", "太大", "夹带", "太深"}) {
         EXPECT_REFUSED(ApplyTemplateSets(dm, {"80mm小票", "", "", set}), set);
         EXPECT_EQ(PaperOf("菜品预览打印"), Paper::Roll58);
         EXPECT_EQ(LastTemplateSetChoice(dm), TemplateSetChoice());

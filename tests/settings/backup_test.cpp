@@ -1,9 +1,14 @@
 #include "settings/maintenance/backup.h"
 
+#include <sys/resource.h>
+
+#include <QBuffer>
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 
 #include "core/shop_schema.h"
 #include "platform/files/files.h"
+#include "platform/files/pictures.h"
 #include "platform/files/zip.h"
 #include "settings/maintenance/ui/backup_window.h"
 #include "settings/maintenance/ui/clearing_commands.h"
@@ -14,6 +19,37 @@ namespace {
 
 constexpr char kStamp[] = "2026_03_18 12_30_00";
 
+QByteArray Jpeg(int width = 40, int height = 20) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(Qt::darkRed);
+    return ToJpeg(picture);
+}
+
+QByteArray Png(int width = 40, int height = 20) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QBuffer bytes;
+    picture.save(&bytes, "PNG");
+    return bytes.data();
+}
+
+// A file of that size that takes no room on the disk: the bytes given, then a hole.
+void WriteSparse(const QString& path, const QByteArray& start, qint64 size) {
+    WriteFile(path, start);
+    QFile file(path);
+    ASSERT_TRUE(file.resize(size));
+}
+
+long PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+QString Nested(int depth) {
+    return "<!-- report paper=A4 copies=1 -->" + QString("<table><tr><td>").repeated(depth) + "深";
+}
+
 class Backup : public ShopWindowTest {};
 ON_BOTH_ENGINES(Backup);
 
@@ -21,7 +57,8 @@ TEST_P(Backup, GivesBackWhatClearingTook) {
     db.Insert("sp", {{"mingcheng", "宫保鸡丁"}, {"danjia", 38.5}});
     db.Insert("xs", {{"kssj", now}});
     db.Insert("canduan", {{"begin1", 7}, {"end1", 9}});
-    WriteFile(dm.Path("data/goodsimg/1.jpg"), "picture");
+    const QByteArray picture = Jpeg();
+    WriteFile(dm.Path("data/goodsimg/1.jpg"), picture);
     const Rows before = All("sp") + All("xs");
     Open<TFbackup>(dm);
     Click("备份图片");
@@ -57,7 +94,7 @@ TEST_P(Backup, GivesBackWhatClearingTook) {
 
     EXPECT_EQ(All("sp") + All("xs"), before);
     EXPECT_EQ(dm.TimeBetween.Bounds[0], 7);
-    EXPECT_EQ(ReadFile(dm.Path("data/goodsimg/1.jpg")), "picture");
+    EXPECT_EQ(ReadFile(dm.Path("data/goodsimg/1.jpg")), picture);
     EXPECT_EQ(till.commands_run.count(Command::BroadcastRefresh), 3);
     EXPECT_TRUE(dm.ini.ReadBool("bftp", "bftp"));
 }
@@ -142,10 +179,9 @@ TEST_F(FileBackup, AnArchiveThatUnpacksTooFarOrHoldsOtherFilesWritesNothing) {
         {PackZip({{"结账打印.fr3", "<p>好</p>"}, {"大.png", zeros}}), "压缩文件解压后超过 32 MB"},
         {Understated(PackZip({{"大.png", zeros}})), "压缩文件解压后超过 32 MB"},
         {PackZip({{"a.fr3", zeros.left(17 << 20)}, {"b.fr3", zeros.left(17 << 20)}}), "超过 32 MB"},
-        {PackZip({{"结账打印.fr3", "<p>好</p>"}, {"run.sh", "rm -rf /"}}),
-         "不是报表模板或图片的文件：run.sh"},
-        {PackZip({{"a.fr3.so", "x"}}), "不是报表模板或图片的文件：a.fr3.so"},
         {PackZip(many), "文件超过 4096 个"},
+        {PackZip({{"结账打印.fr3", "<p>好</p>"}, {"pic/深.fr3", Nested(20).toUtf8()}}),
+         "表格套表格超过 4 层，打印会非常慢，不能使用：pic/深.fr3"},
     };
     for (const auto& [archive, refusal] : cases) {
         WriteFile(dm.Path("crafted.zip"), archive);
@@ -166,12 +202,112 @@ TEST_F(FileBackup, AnArchiveThatUnpacksTooFarOrHoldsOtherFilesWritesNothing) {
     EXPECT_EQ(ReadFile(dm.Path("report/pic/logo.jpg")), "jpeg");
 }
 
-TEST_F(FileBackup, APictureThatCannotBeCopiedIsNamedAndTheRestAreCopied) {
-    for (const char* name : {"1.jpg", "2.jpg"}) WriteFile(dm.Path("saved") + "/" + name, name);
+TEST_F(FileBackup, OnlyPicturesOfASensibleSizeAreCopiedAndTheOthersAreNamed) {
+    const QByteArray picture = Jpeg();
+    WriteFile(dm.Path("saved/1.jpg"), picture);
+    WriteFile(dm.Path("saved/2.jpg"), picture);
+    WriteFile(dm.Path("saved/3.jpg"), Png());  // a picture all the same
+    WriteFile(dm.Path("saved/文字.jpg"), "no picture");
+    WriteSparse(dm.Path("saved/大.jpg"), picture, qint64(3) << 30);
+    WriteSparse(dm.Path("saved/宽.jpg"), Jpeg(5000, 8), 9 << 20);
     MakeFolder(dm.Path("data/goodsimg/1.jpg"));
-    EXPECT_REFUSED(RestorePictures(dm, "saved"), "1.jpg");
-    EXPECT_EQ(ReadFile(dm.Path("data/goodsimg/2.jpg")), "2.jpg");
+
+    const long peak = PeakMegabytes();
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_REFUSED(RestorePictures(dm, "saved"),
+                   "以下图片没有复制：\n1.jpg（无法复制）、大.jpg（超过 8 MB）、宽.jpg（超过 8 "
+                   "MB）、文字.jpg（不是图片）");
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_LT(PeakMegabytes() - peak, 100);
+    EXPECT_EQ(ReadFile(dm.Path("data/goodsimg/2.jpg")), picture);
+    EXPECT_TRUE(QFile::exists(dm.Path("data/goodsimg/3.jpg")));
+    for (const char* left_out : {"大.jpg", "宽.jpg", "文字.jpg"})
+        EXPECT_FALSE(QFile::exists(dm.Path("data/goodsimg/") + left_out));
     EXPECT_REFUSED(RestorePictures(dm, ""), "路径不存在");
+
+    QFile::remove(dm.Path("saved/宽.jpg"));
+    WriteFile(dm.Path("saved/宽.jpg"), Jpeg(5000, 8));
+    EXPECT_REFUSED(RestorePictures(dm, "saved"), "宽.jpg（不是图片）");
+}
+
+TEST_F(FileBackup, ARestoreThatCannotBeWrittenWholeLeavesTheReportFolderAsItWas) {
+    const ZipEntries shipped = ReadFolder(dm.Path("report"));
+    for (const ZipEntries& archive : {
+             ZipEntries{{"结账打印.fr3", "<p>新</p>"}, {"结账打印.fr3/x.png", Png()}},
+             ZipEntries{{"结账打印.fr3", "<p>新</p>"}, {QString(300, 'a') + ".png", Png()}},
+             ZipEntries{{"结账打印.fr3", "<p>新</p>"}, {"后厨打印.fr3/x.png", Png()}},
+         }) {
+        WriteFile(dm.Path("crafted.zip"), PackZip(archive));
+        EXPECT_REFUSED(RestoreReports(dm, "crafted.zip"), "无法");
+        EXPECT_EQ(ReadFolder(dm.Path("report")), shipped);
+        EXPECT_EQ(QDir(dm.Path()).entryList({"report*"}), QStringList("report"));
+    }
+    // As a till that died while it put the new folder in place would leave it.
+    ASSERT_TRUE(QDir().rename(dm.Path("report"), dm.Path("report.replaced")));
+    WriteFile(dm.Path("crafted.zip"), PackZip({{"结账打印.fr3", "<p>新</p>"}, {"新/x.png", Png()}}));
+    EXPECT_TRUE(RestoreReports(dm, "crafted.zip").isEmpty());
+    EXPECT_EQ(ReadFile(dm.TemplatePath("结账打印")), "<p>新</p>");
+    EXPECT_EQ(ReadFolder(dm.Path("report")).size(), shipped.size() + 1);
+    EXPECT_EQ(QDir(dm.Path()).entryList({"report*"}), QStringList("report"));
+}
+
+TEST_F(FileBackup, AnArchiveOfAnEarlierVersionGivesBackItsTemplatesAndPicturesAndNamesTheRest) {
+    const QByteArray logo = Png();
+    WriteFile(dm.Path("old.zip"), PackZip({{"结账打印.fr3", "<p>旧</p>"},
+                                           {"logo", logo},
+                                           {"说明.txt", "text"},
+                                           {"tools/run.sh", "rm -rf /"},
+                                           {"tools/big.dat", QByteArray(6 << 20, 'x')},
+                                           {"a.fr3.so", "x"}}));
+    Open<TFbackup>(dm);
+    SelectTab("报表恢复");
+    Type("path", dm.Path("old.zip"));
+    Click("恢复");
+    ExpectMessage("以下文件不是报表模板或图片，没有恢复：\na.fr3.so、tools/big.dat、tools/run.sh、说明.txt");
+    EXPECT_EQ(ReadFile(dm.TemplatePath("结账打印")), "<p>旧</p>");
+    EXPECT_EQ(ReadFile(dm.Path("report/logo")), logo);
+    for (const char* left_out : {"说明.txt", "tools", "a.fr3.so"})
+        EXPECT_FALSE(QFile::exists(dm.Path("report/") + left_out));
+}
+
+TEST_F(FileBackup, TheBackupHoldsEveryPictureATemplatePrintsAndNothingTheRestoreWouldRefuse) {
+    const QByteArray logo = Png();
+    WriteFile(dm.Path("report/logo"), logo);
+    WriteFile(dm.Path("report/pictures/店标"), Jpeg());
+    WriteFile(dm.Path("report/说明.txt"), "text");
+    const QString folder = BackUpReports(dm, "bak");
+    QDir(dm.Path("report")).removeRecursively();
+    RestoreReports(dm, folder + "/rptkavrel.zip");
+    EXPECT_EQ(ReadFile(dm.Path("report/logo")), logo);
+    EXPECT_EQ(ReadFile(dm.Path("report/pictures/店标")), Jpeg());
+    EXPECT_FALSE(QFile::exists(dm.Path("report/说明.txt")));
+
+    const auto nine_pictures = [&] {
+        for (int i = 1; i <= 9; ++i) WriteSparse(dm.Path(QString("report/%1.png").arg(i)), logo, 3'900'000);
+    };
+    const struct {
+        std::function<void()> make;
+        QString refusal;
+    } cases[] = {
+        {nine_pictures, "报表文件共 33.5 MB，超过 32 MB。其中最大的是：1.png（3.7 MB）、2.png（3.7 MB）"},
+        {[&] { WriteSparse(dm.Path("report/大.jpg"), Jpeg(), qint64(3) << 30); },
+         "报表文件共 3072.0 MB，超过 32 MB。其中最大的是：大.jpg（3072.0 MB）"},
+        {[&] { WriteFile(dm.Path("report/深.fr3"), Nested(20).toUtf8()); },
+         "报表模板中表格套表格超过 4 层，打印会非常慢，不能使用：深.fr3"},
+    };
+    for (const auto& [make, refusal] : cases) {
+        QDir(dm.Path("report")).removeRecursively();
+        QDir(dm.Path("bak")).removeRecursively();
+        make();
+        Open<TFbackup>(dm);
+        SelectTab("报表备份");
+        Type("path", dm.Path("bak"));
+        Click("备份");
+        ExpectMessage("报表恢复不能接受这样的备份，所以没有备份：\n" + refusal);
+        EXPECT_TRUE(QDir(dm.Path("bak")).isEmpty()) << refusal.toStdString();
+        Press(Qt::Key_Escape);
+    }
 }
 
 }  // namespace

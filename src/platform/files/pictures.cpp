@@ -17,6 +17,18 @@ QImage LoadPicture(const QString& path) {
     return picture;
 }
 
+bool IsPicture(const QByteArray& bytes, int most_side) {
+    // Formats that can point to other files (SVG) stay out.
+    static const QList<QByteArray> kFormats = {"png", "jpeg", "jpg", "bmp", "gif"};
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const QByteArray format = QImageReader::imageFormat(&buffer);
+    if (!kFormats.contains(format)) return false;
+    const QSize size = QImageReader(&buffer, format).size();
+    return size.isValid() && size.width() <= most_side && size.height() <= most_side;
+}
+
 QByteArray ToJpeg(const QImage& picture) {
     constexpr int kQuality = 90;
     QImage opaque(picture.size(), QImage::Format_RGB32);

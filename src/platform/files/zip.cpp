@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <QDirIterator>
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -95,14 +96,15 @@ ZipEntries UnpackZip(const QByteArray& bytes, const UnpackLimits& limits) {
     const Archive archive = OpenArchive(source, ZIP_RDONLY);
     QList<std::pair<QString, zip_stat_t>> files;
     qint64 declared = 0;
+    qint64 counted = 0;
     for (zip_int64_t i = 0; i < zip_get_num_entries(archive.get(), 0); ++i) {
         zip_stat_t entry;
         if (zip_stat_index(archive.get(), i, ZIP_FL_ENC_RAW, &entry) != 0) throw Error(kDamaged);
         const QString name = SafeName(entry);
         if (name.endsWith('/')) continue;
-        if (files.size() == limits.most_files)
+        if (++counted > limits.most_files)
             throw Error(QString("压缩文件中的文件超过 %1 个，不能使用").arg(limits.most_files));
-        if (limits.check_name) limits.check_name(name);
+        if (limits.take && !limits.take(name, qint64(entry.size))) continue;
         declared += qint64(qMin<zip_uint64_t>(entry.size, limits.most_bytes + 1));
         if (declared > limits.most_bytes) FailTooLarge(limits.most_bytes);
         files.emplace_back(name, entry);
@@ -129,6 +131,41 @@ void WriteFolder(const QString& folder, const ZipEntries& entries) {
     for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
         WriteFile(QDir(folder).filePath(entry.key()), entry.value());
     }
+}
+
+void WriteFolderAtOnce(const QString& folder, const ZipEntries& entries) {
+    const QString path = QDir::cleanPath(QDir(folder).absolutePath());
+    const QString copy = path + ".writing";
+    const QString old = path + ".replaced";
+    // What a till that died here left. Between the two renames below, the folder itself stands aside.
+    if (!QFileInfo::exists(path) && QFileInfo::exists(old) && !QDir().rename(old, path))
+        throw Error("无法替换文件夹 " + path);
+    for (const QString& leftover : {copy, old}) QDir(leftover).removeRecursively();
+    auto remove_copy = qScopeGuard([&] { QDir(copy).removeRecursively(); });
+
+    MakeFolder(copy);
+    const QDir from(path);
+    for (QDirIterator files(path, QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+         files.hasNext();) {
+        const QFileInfo file(files.next());
+        const QString target = QDir(copy).filePath(from.relativeFilePath(file.filePath()));
+        if (!file.isSymLink() && !file.isFile()) continue;
+        MakeFolder(QFileInfo(target).absolutePath());
+        const bool copied = file.isSymLink() ? QFile::link(file.symLinkTarget(), target)
+                                             : QFile::copy(file.filePath(), target);
+        if (!copied) throw Error("无法复制文件 " + file.filePath());
+    }
+    WriteFolder(copy, entries);
+
+    const bool existed = QFileInfo::exists(path);
+    if (existed && !QDir().rename(path, old)) throw Error("无法替换文件夹 " + path);
+    if (!QDir().rename(copy, path)) {
+        if (existed) QDir().rename(old, path);
+        throw Error("无法替换文件夹 " + path);
+    }
+    remove_copy.dismiss();
+    QDir(old).removeRecursively();
 }
 
 }  // namespace mensaro

@@ -5,6 +5,7 @@
 
 #include "platform/error.h"
 #include "platform/files/files.h"
+#include "platform/report/page_nesting.h"
 #include "platform/report/placeholder.h"
 
 namespace mensaro {
@@ -70,6 +71,7 @@ ReportTemplate ReportTemplate::Load(const QString& path) {
     const QRegularExpressionMatch header = kHeader.match(text);
     const qsizetype paper = kPaperNames.indexOf(header.captured(1));
     if (utf8.hasError() || paper < 0) throw Error("报表模板已损坏或格式不对：" + path);
+    CheckNesting(text, path);
     return {Paper(paper), header.captured(2).toInt(), text.mid(header.capturedEnd())};
 }
 

@@ -6,7 +6,7 @@
 namespace mensaro {
 
 struct ReportTemplate {
-    // Throws an error naming the file when it is missing or no template.
+    // Throws an error naming the file when it is missing, no template, or nests too deep to be laid out.
     static ReportTemplate Load(const QString& path);
     void Save(const QString& path) const;
 

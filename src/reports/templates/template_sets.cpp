@@ -30,9 +30,12 @@ ZipEntries ChosenTemplates(const Tdm& dm, const TemplateSetChoice& choice) {
         if (choice[i].isEmpty()) continue;
         const QString file = FileOf(kTemplatesOfASet[i]);
         FailingAs("无法读取模板报表：" + choice[i], [&] {
-            const ZipEntries set = ReadReportArchive(SetPath(dm, choice[i]));
-            if (!set.contains(file)) throw Error("其中没有 " + file);
-            templates[file] = set[file];
+            const ReportArchive set = ReadReportArchive(SetPath(dm, choice[i]));
+            // A set is made by this program alone, so anything else in it is suspect.
+            if (!set.left_out.isEmpty())
+                throw Error("压缩文件中有不是报表模板或图片的文件：" + set.left_out.join("、"));
+            if (!set.files.contains(file)) throw Error("其中没有 " + file);
+            templates[file] = set.files[file];
         });
     }
     return templates;
@@ -78,7 +81,7 @@ void ApplyTemplateSets(Tdm& dm, const TemplateSetChoice& choice, const std::opti
 
     const ZipEntries chosen = ChosenTemplates(dm, choice);
     BackUpTemplates(dm);
-    WriteFolder(dm.Path("report"), chosen);
+    WriteFolderAtOnce(dm.Path("report"), chosen);
     if (save_as) SaveSet(dm, *save_as);
 
     Row keys;

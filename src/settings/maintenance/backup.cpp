@@ -1,12 +1,15 @@
 #include "settings/maintenance/backup.h"
 
+#include <QDirIterator>
 #include <QScopeGuard>
 
 #include "core/shop_identity.h"
 #include "core/shop_schema.h"
 #include "platform/files/files.h"
+#include "platform/files/pictures.h"
 #include "platform/files/split_zip.h"
 #include "platform/report/report_archive.h"
+#include "platform/report/report_document.h"
 
 namespace mensaro {
 namespace {
@@ -31,20 +34,73 @@ QString WriteBackup(Tdm& dm, const QString& path, const QString& prefix,
     return folder.path();
 }
 
+// A dish picture is stored at 1024 by 660 pixels; these leave room for one made by other programs.
+constexpr qint64 kMostDishPictureBytes = qint64(8) << 20;
+constexpr int kMostDishPictureSide = 4096;
+
+// Copies each picture that is one and of a sensible size, and names the files that it left out.
 void CopyPictures(const QDir& from, const QDir& to, const Progress& progress) {
     MakeFolder(to.path());
     const QStringList names = from.entryList({"*.jpg"}, QDir::Files);
-    QStringList failed;
+    QStringList left_out;
     qint64 done = 0;
     for (const QString& name : names) {
-        try {
-            WriteFile(to.filePath(name), ReadFile(from.filePath(name)));
-        } catch (const Error&) {
-            failed << name;
+        const QString path = from.filePath(name);
+        if (QFileInfo(path).size() > kMostDishPictureBytes) {
+            left_out << name + "（超过 " + SizeText(kMostDishPictureBytes) + "）";
+        } else {
+            try {
+                const QByteArray bytes = ReadSmallFile(path, kMostDishPictureBytes);
+                if (IsPicture(bytes, kMostDishPictureSide)) {
+                    WriteFile(to.filePath(name), bytes);
+                } else {
+                    left_out << name + "（不是图片）";
+                }
+            } catch (const Error&) {
+                left_out << name + "（无法复制）";
+            }
         }
         if (progress) progress(++done, names.size());
     }
-    if (!failed.isEmpty()) throw Error("以下图片未能复制：\n" + failed.join("、"));
+    if (!left_out.isEmpty()) throw Error("以下图片没有复制：\n" + left_out.join("、"));
+}
+
+// What of the report folder a template can print, as 报表恢复 takes it back, or a refusal that names what
+// stands in the way. Checked by the sizes first, so that nothing too large is read.
+ZipEntries ReportFiles(const QString& folder) {
+    QMap<QString, qint64> sizes;
+    ZipEntries files;
+    for (QDirIterator found(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         found.hasNext();) {
+        const QFileInfo file(found.next());
+        const QString name = QDir(folder).relativeFilePath(file.filePath());
+        if (IsReportFile(name)) {
+            sizes[name] = file.size();
+        } else if (file.size() <= kMostPictureBytes) {
+            // A picture is known by its content, whatever its name.
+            const QByteArray content = ReadSmallFile(file.filePath(), kMostPictureBytes);
+            if (IsReportFile(name, content)) {
+                sizes[name] = content.size();
+                files[name] = content;
+            }
+        }
+    }
+    // Nothing is written that a restore would refuse.
+    const auto check = [](const auto& check_files) {
+        try {
+            check_files();
+        } catch (const Error& error) {
+            throw Refusal("报表恢复不能接受这样的备份，所以没有备份：\n" + error.Text() +
+                          "\n请先移走或改正这些文件，再备份。");
+        }
+    };
+    check([&] { CheckReportFileSizes(sizes); });
+    for (auto file = sizes.cbegin(); file != sizes.cend(); ++file) {
+        if (!files.contains(file.key()))
+            files[file.key()] = ReadSmallFile(QDir(folder).filePath(file.key()), kMostReportArchiveBytes);
+    }
+    check([&] { CheckReportFiles(files); });
+    return files;
 }
 
 }  // namespace
@@ -57,10 +113,7 @@ QString BackUpDatabase(Tdm& dm, const QString& path, const Progress& progress) {
 
 QString BackUpReports(Tdm& dm, const QString& path) {
     return WriteBackup(dm, path, "report_", [&](const QDir& folder) {
-        ZipEntries reports = ReadFolder(dm.Path("report"));
-        // What a restore would refuse stays out, so that every backup can be restored.
-        reports.removeIf([](const auto& file) { return !IsReportFile(file.key()); });
-        WriteSplitZip(folder.filePath("rptkavrel.zip"), reports);
+        WriteSplitZip(folder.filePath("rptkavrel.zip"), ReportFiles(dm.Path("report")));
     });
 }
 
@@ -75,10 +128,13 @@ void RestoreDatabase(Tdm& dm, const QString& file, const Progress& progress) {
     LoadShopIdentity(dm);
 }
 
-void RestoreReports(Tdm& dm, const QString& file) {
+QStringList RestoreReports(Tdm& dm, const QString& file) {
     if (file.isEmpty()) throw Refusal("请选择备份文件");
     if (!file.endsWith(".zip")) throw Refusal("请选择正确的备份文件");
-    WriteFolder(dm.Path("report"), ReadReportArchive(dm.Path(file)));
+    const ReportArchive archive = ReadReportArchive(dm.Path(file));
+    FailingAs("报表恢复失败，原有的报表没有改动",
+              [&] { WriteFolderAtOnce(dm.Path("report"), archive.files); });
+    return archive.left_out;
 }
 
 void BackUpPictures(Tdm& dm, const QString& backup_folder, const Progress& progress) {

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QTextTable>
 
+#include "platform/report/page_nesting.h"
 #include "platform/report/report_document.h"
 #include "platform/report/ui/pages.h"
 #include "platform/report/ui/preview_window.h"
@@ -177,7 +178,10 @@ ReportTemplate DesignerWindow::Edited() const {
 }
 
 void DesignerWindow::Save() {
-    Edited().Save(environment_.TemplatePath(report_.name));
+    const ReportTemplate edited = Edited();
+    // What the designer saves must load again.
+    CheckNesting(edited.html, environment_.TemplatePath(report_.name));
+    edited.Save(environment_.TemplatePath(report_.name));
     page_->document()->setModified(false);
 }
 

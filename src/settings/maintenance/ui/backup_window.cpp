@@ -132,8 +132,14 @@ void TFbackup::AddReportPages(const QString& backup_path) {
 
     BackupPage* restore = NewRestorePage(this, kZipFilter);
     restore->AddAction("恢复", [this, restore] {
-        restore->Work([&](const Progress&) { RestoreReports(dm_, restore->Path()); });
+        QStringList left_out;
+        restore->Work([&](const Progress&) { left_out = RestoreReports(dm_, restore->Path()); });
         restore->DisableAction();
+        if (left_out.isEmpty()) return;
+        constexpr int kNamed = 20;
+        QString names = left_out.mid(0, kNamed).join("、");
+        if (left_out.size() > kNamed) names += QString(" 等 %1 个文件").arg(left_out.size());
+        ShowMessage(this, "报表已恢复。以下文件不是报表模板或图片，没有恢复：\n" + names, kOutcomeTitle);
     });
     pages_->addTab(restore, "报表恢复");
 }
