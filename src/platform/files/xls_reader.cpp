@@ -7,7 +7,9 @@
 
 #include "platform/error.h"
 #include "platform/files/child_process.h"
+#include "platform/files/files.h"
 #include "platform/files/xls.h"
+#include "platform/files/xls_census.h"
 
 namespace mensaro {
 namespace {
@@ -35,8 +37,59 @@ void Check(int result) {
     if (result != FREEXL_OK) throw Error(QString("FreeXL %1").arg(result));
 }
 
-// The sheet's rows, each a streamed QVariantList. The end of the process closes the workbook.
-QByteArray StreamRows(const QString& path, int sheet_index) {
+// Why the sheet is not read, or nothing when it may be.
+QString Overreach(const XlsSheetCensus& sheet, const SheetLimits& limits) {
+    if (sheet.declared_rows > sheet.held_rows || sheet.declared_columns > sheet.held_columns) {
+        return QString("文件已损坏：工作表声明有 %1 行 %2 列，实际只有 %3 行 %4 列")
+            .arg(sheet.declared_rows)
+            .arg(sheet.declared_columns)
+            .arg(sheet.held_rows)
+            .arg(sheet.held_columns);
+    }
+    if (sheet.held_rows > limits.rows)
+        return QString("工作表有 %1 行，最多能读 %2 行").arg(sheet.held_rows).arg(limits.rows);
+    if (sheet.held_columns > limits.columns)
+        return QString("工作表有 %1 列，最多能读 %2 列").arg(sheet.held_columns).arg(limits.columns);
+    if (sheet.held_rows * sheet.held_columns > limits.cells) {
+        return QString("工作表有 %1 行 %2 列，最多能读 %3 个单元格")
+            .arg(sheet.held_rows)
+            .arg(sheet.held_columns)
+            .arg(limits.cells);
+    }
+    if (sheet.longest_text > limits.text_length) {
+        return QString("工作表第 %1 行第 %2 列的文字有 %3 个字，一个单元格最多能读 %4 个字")
+            .arg(sheet.longest_at.y() + 1)
+            .arg(sheet.longest_at.x() + 1)
+            .arg(sheet.longest_text)
+            .arg(limits.text_length);
+    }
+    if (sheet.characters > limits.characters)
+        return QString("工作表的文字共有 %1 个字，最多能读 %2 个字")
+            .arg(sheet.characters)
+            .arg(limits.characters);
+    return {};
+}
+
+// Why the sheet is not read, or else its rows, each a streamed QVariantList. The end of the process closes
+// the workbook.
+QByteArray StreamRows(const QString& path, int sheet_index, const SheetLimits& limits,
+                      const ChildReport& report) {
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    const QByteArray file = ReadSmallFile(path, limits.bytes);
+    const QList<XlsSheetCensus> sheets = CountXlsSheets(file);
+    if (sheet_index < 0 || sheet_index >= sheets.size()) Check(FREEXL_BIFF_ILLEGAL_SHEET_INDEX);
+    // Every sheet is read when the workbook is opened.
+    for (const XlsSheetCensus& sheet : sheets) {
+        if (sheet.declared_rows > sheet.held_rows || sheet.declared_columns > sheet.held_columns) {
+            out << Overreach(sheet, limits);
+            return bytes;
+        }
+    }
+    const QString overreach = Overreach(sheets[sheet_index], limits);
+    out << overreach;
+    if (!overreach.isEmpty()) return bytes;
+
     const void* workbook = nullptr;
     Check(freexl_open(QFile::encodeName(path), &workbook));
     Check(freexl_select_active_worksheet(workbook, sheet_index));
@@ -45,9 +98,9 @@ QByteArray StreamRows(const QString& path, int sheet_index) {
     Check(freexl_worksheet_dimensions(workbook, &row_count, &column_count));
     if (row_count > 65536 || column_count > 256) Check(FREEXL_CRAFTED_FILE);  // beyond what the format holds
 
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
+    constexpr unsigned kRowsPerReport = 256;
     for (unsigned row = 0; row < row_count; ++row) {
+        if (row % kRowsPerReport == 0) report(row, row_count);
         QVariantList cells;
         for (unsigned short column = 0; column < column_count; ++column) {
             FreeXL_CellValue cell;
@@ -56,23 +109,35 @@ QByteArray StreamRows(const QString& path, int sheet_index) {
         }
         out << cells;
     }
+    report(row_count, row_count);
     return bytes;
 }
 
 }  // namespace
 
-Sheet ReadXls(const QString& path, int sheet_index) {
+std::optional<Sheet> ReadXls(const QString& path, int sheet_index, const SheetLimits& limits,
+                             const ReadingProgress& progress) {
     // FreeXL believes the lengths in the file, and reads past its buffers when they are damaged.
-    const auto bytes = RunInChildProcess(kLongestRead, [&] { return StreamRows(path, sheet_index); });
-    if (!bytes) throw Error("文件已损坏或不是 xls 文件：" + path);
+    const ChildOutcome read = RunInChildProcess(
+        kLongestRead,
+        [&](const ChildReport& report) { return StreamRows(path, sheet_index, limits, report); }, progress);
+    if (read.stopped) return std::nullopt;
+    if (!read.answer) throw Error("文件已损坏或不是 xls 文件：" + path);
 
+    QDataStream in(*read.answer);
+    QString overreach;
+    in >> overreach;
+    if (!overreach.isEmpty()) throw Refusal(overreach + "：" + path);
     Sheet sheet;
-    QDataStream in(*bytes);
     for (QVariantList cells; !in.atEnd();) {
         in >> cells;
         std::ranges::transform(cells, std::back_inserter(sheet.emplace_back()), Value::FromVariant);
     }
     return sheet;
+}
+
+Sheet ReadXls(const QString& path, int sheet_index) {
+    return *ReadXls(path, sheet_index, {}, {});
 }
 
 }  // namespace mensaro
