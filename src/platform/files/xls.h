@@ -25,7 +25,7 @@ struct SheetLimits {
     qint64 characters = 64'000'000;
 };
 
-// Told how many of how many rows are read; false stops the reading.
+// Told how many of how many steps are done, two for each row; false stops the reading.
 using ReadingProgress = std::function<bool(qint64 done, qint64 total)>;
 
 // Empty cells are NULL and dates are texts. Throws for a file that is damaged or no workbook, and refuses one

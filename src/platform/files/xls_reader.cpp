@@ -2,6 +2,7 @@
 
 #include <QDataStream>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -98,6 +99,7 @@ QByteArray StreamRows(const QString& path, int sheet_index, const SheetLimits& l
     Check(freexl_worksheet_dimensions(workbook, &row_count, &column_count));
     if (row_count > 65536 || column_count > 256) Check(FREEXL_CRAFTED_FILE);  // beyond what the format holds
 
+    out << quint32(row_count);
     constexpr unsigned kRowsPerReport = 256;
     for (unsigned row = 0; row < row_count; ++row) {
         if (row % kRowsPerReport == 0) report(row, row_count);
@@ -117,10 +119,14 @@ QByteArray StreamRows(const QString& path, int sheet_index, const SheetLimits& l
 
 std::optional<Sheet> ReadXls(const QString& path, int sheet_index, const SheetLimits& limits,
                              const ReadingProgress& progress) {
+    if (const qint64 size = QFileInfo(path).size(); size > limits.bytes)
+        throw Refusal(
+            QString("文件有 %1，最多能读 %2：%3").arg(SizeText(size), SizeText(limits.bytes), path));
     // FreeXL believes the lengths in the file, and reads past its buffers when they are damaged.
     const ChildOutcome read = RunInChildProcess(
         kLongestRead,
-        [&](const ChildReport& report) { return StreamRows(path, sheet_index, limits, report); }, progress);
+        [&](const ChildReport& report) { return StreamRows(path, sheet_index, limits, report); },
+        [&](qint64 done, qint64 total) { return !progress || progress(done, 2 * total); });
     if (read.stopped) return std::nullopt;
     if (!read.answer) throw Error("文件已损坏或不是 xls 文件：" + path);
 
@@ -128,8 +134,16 @@ std::optional<Sheet> ReadXls(const QString& path, int sheet_index, const SheetLi
     QString overreach;
     in >> overreach;
     if (!overreach.isEmpty()) throw Refusal(overreach + "：" + path);
+    // The rows come over as the second half of the reading.
+    quint32 rows = 0;
+    in >> rows;
+    constexpr qsizetype kRowsPerReport = 1024;
     Sheet sheet;
+    sheet.reserve(rows);
     for (QVariantList cells; !in.atEnd();) {
+        if (progress && sheet.size() % kRowsPerReport == 0 &&
+            !progress(rows + sheet.size(), 2 * qint64(rows)))
+            return std::nullopt;
         in >> cells;
         std::ranges::transform(cells, std::back_inserter(sheet.emplace_back()), Value::FromVariant);
     }
