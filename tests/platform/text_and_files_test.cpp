@@ -222,6 +222,12 @@ TEST_F(Files, AnXlsSheetIsReadOnlyWhenItHoldsWhatItDeclaresWithinItsBounds) {
     EXPECT_EQ(ReadXls(path), (Sheet{{"ab"}, {"ab"}}));
     WriteFile(path, BlankWorkbook(3, 2));
     EXPECT_EQ(ReadXls(path), Sheet(3, Values(2)));
+    WriteFile(path, WithDeclaredSize(PackXls({}), 1, 1));  // as some write an empty sheet
+    EXPECT_EQ(ReadXls(path).size(), 1);
+    WriteFile(path, PackXls({{"卡号", "姓名", "备注"}, {1001, "王芳"}}));  // and some an empty last column
+    EXPECT_EQ(ReadXls(path), (Sheet{{"卡号", "姓名", "备注"}, {1001, "王芳", Value()}}));
+    WriteFile(path, WithDeclaredSize(PackXls({{"卡号", "姓名"}, {1001}}), 2, 256));
+    EXPECT_EQ(ReadXls(path).first().size(), 256);
 
     const SheetLimits member_sheet = {
         .rows = 1000, .columns = 64, .cells = 20000, .text_length = 1000, .characters = 100000};
@@ -233,6 +239,9 @@ TEST_F(Files, AnXlsSheetIsReadOnlyWhenItHoldsWhatItDeclaresWithinItsBounds) {
     } kCases[] = {
         {WithDeclaredSize(small, 65536, 256), {}, "声明有 65536 行 256 列，实际只有 2 行 2 列"},
         {WithDeclaredSize(small, 3, 2), {}, "声明有 3 行 2 列，实际只有 2 行 2 列"},
+        {WithDeclaredSize(PackXls({{"卡号"}, {}, {}, {}, {1001}}), 5, 256),
+         {.cells = 1000},
+         "工作表有 5 行 256 列，最多能读 1000 个单元格"},
         // 200 cells that show one text of 9,000 characters
         {SharedTextWorkbook(long_text, 20, 10),
          {.characters = 1'000'000},
@@ -250,6 +259,10 @@ TEST_F(Files, AnXlsSheetIsReadOnlyWhenItHoldsWhatItDeclaresWithinItsBounds) {
         EXPECT_LT(file.size(), 300'000) << refusal.toStdString();
         EXPECT_REFUSED(ReadXls(path, 0, limits, {}), refusal);
     }
+    // Every sheet is taken in when the workbook is opened.
+    WriteFile(path, PackXls(Sheet(65537, Values{"x"})));
+    EXPECT_REFUSED(ReadXls(path, 1, member_sheet, {}),
+                   "第 1 张工作表有 65536 行 1 列，最多能读 20000 个单元格");
     WriteFile(path, SharedTextWorkbook("ab", 2, 1)
                         .replace(QByteArray("\x02\x00\x00\x00\x01\x00\x00\x00", 8),
                                  QByteArray("\x02\x00\x00\x00\xFF\xFF\xFF\x7F", 8)));

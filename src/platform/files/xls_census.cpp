@@ -197,14 +197,19 @@ XlsSheetCensus CountSheet(const Fields& stream, qsizetype at, const QList<qint64
     if (stream.U16(at) != kBof) Damaged();
     quint32 formula_row = 0;
     quint32 formula_column = 0;
+    int depth = 0;  // a chart in the sheet has its own records, from a BOF to an EOF
     for (qsizetype next = at; next + 4 <= stream.Size();) {
         const quint16 type = stream.U16(next);
         const quint16 length = stream.U16(next + 2);
         const Fields body(stream.Part(next + 4, length));
         next += 4 + length;
         switch (type) {
+            case kBof:
+                ++depth;
+                break;
             case kEof:
-                return census;
+                if (--depth == 0) return census;
+                break;
             case kDimensions:
                 census.declared_rows = length >= 14 ? body.U32(4) : body.U16(2);
                 census.declared_columns = length >= 14 ? body.U16(10) : body.U16(6);

@@ -38,25 +38,44 @@ void Check(int result) {
     if (result != FREEXL_OK) throw Error(QString("FreeXL %1").arg(result));
 }
 
-// Why the sheet is not read, or nothing when it may be.
-QString Overreach(const XlsSheetCensus& sheet, const SheetLimits& limits) {
-    if (sheet.declared_rows > sheet.held_rows || sheet.declared_columns > sheet.held_columns) {
-        return QString("文件已损坏：工作表声明有 %1 行 %2 列，实际只有 %3 行 %4 列")
+// The rows and columns that reading the sheet takes memory for: those it declares, or more if it holds more.
+qint64 RowsRead(const XlsSheetCensus& sheet) {
+    return std::max(sheet.declared_rows, sheet.held_rows);
+}
+qint64 ColumnsRead(const XlsSheetCensus& sheet) {
+    return std::max(sheet.declared_columns, sheet.held_columns);
+}
+
+// Why a sheet cannot be read, or nothing when it can. Opening the workbook takes memory for every sheet as it
+// declares itself, so none may declare rows below its last cell, and each must fit in `limits.cells`. A last
+// column may be empty, or a sheet wholly: it then declares a cell.
+QString Overreach(const XlsSheetCensus& sheet, int other_number, const SheetLimits& limits) {
+    const QString which =
+        other_number < 0 ? QString("工作表") : QString("第 %1 张工作表").arg(other_number + 1);
+    if (sheet.declared_rows > std::max<qint64>(sheet.held_rows, 1)) {
+        return QString("文件已损坏：%1声明有 %2 行 %3 列，实际只有 %4 行 %5 列")
+            .arg(which)
             .arg(sheet.declared_rows)
             .arg(sheet.declared_columns)
             .arg(sheet.held_rows)
             .arg(sheet.held_columns);
     }
-    if (sheet.held_rows > limits.rows)
-        return QString("工作表有 %1 行，最多能读 %2 行").arg(sheet.held_rows).arg(limits.rows);
-    if (sheet.held_columns > limits.columns)
-        return QString("工作表有 %1 列，最多能读 %2 列").arg(sheet.held_columns).arg(limits.columns);
-    if (sheet.held_rows * sheet.held_columns > limits.cells) {
-        return QString("工作表有 %1 行 %2 列，最多能读 %3 个单元格")
-            .arg(sheet.held_rows)
-            .arg(sheet.held_columns)
+    if (RowsRead(sheet) * ColumnsRead(sheet) > limits.cells) {
+        return QString("%1有 %2 行 %3 列，最多能读 %4 个单元格")
+            .arg(which)
+            .arg(RowsRead(sheet))
+            .arg(ColumnsRead(sheet))
             .arg(limits.cells);
     }
+    return {};
+}
+
+// Why the sheet that is to be read cannot be, or nothing when it can.
+QString OverreachOfRead(const XlsSheetCensus& sheet, const SheetLimits& limits) {
+    if (RowsRead(sheet) > limits.rows)
+        return QString("工作表有 %1 行，最多能读 %2 行").arg(RowsRead(sheet)).arg(limits.rows);
+    if (ColumnsRead(sheet) > limits.columns)
+        return QString("工作表有 %1 列，最多能读 %2 列").arg(ColumnsRead(sheet)).arg(limits.columns);
     if (sheet.longest_text > limits.text_length) {
         return QString("工作表第 %1 行第 %2 列的文字有 %3 个字，一个单元格最多能读 %4 个字")
             .arg(sheet.longest_at.y() + 1)
@@ -80,14 +99,11 @@ QByteArray StreamRows(const QString& path, int sheet_index, const SheetLimits& l
     const QByteArray file = ReadSmallFile(path, limits.bytes);
     const QList<XlsSheetCensus> sheets = CountXlsSheets(file);
     if (sheet_index < 0 || sheet_index >= sheets.size()) Check(FREEXL_BIFF_ILLEGAL_SHEET_INDEX);
-    // Every sheet is read when the workbook is opened.
-    for (const XlsSheetCensus& sheet : sheets) {
-        if (sheet.declared_rows > sheet.held_rows || sheet.declared_columns > sheet.held_columns) {
-            out << Overreach(sheet, limits);
-            return bytes;
-        }
+    QString overreach;
+    for (int i = 0; i < sheets.size() && overreach.isEmpty(); ++i) {
+        overreach = Overreach(sheets[i], i == sheet_index ? -1 : i, limits);
     }
-    const QString overreach = Overreach(sheets[sheet_index], limits);
+    if (overreach.isEmpty()) overreach = OverreachOfRead(sheets[sheet_index], limits);
     out << overreach;
     if (!overreach.isEmpty()) return bytes;
 
