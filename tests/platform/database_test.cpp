@@ -304,15 +304,26 @@ TEST_P(Databases, ASnapshotRestoresOnlyStoredValuesThatFitTheirColumns) {
         EXPECT_EQ(Dishes(), QStringList{"stays"}) << refusal.toStdString();
     }
 
-    // A trigger or a view in the file runs no more than the checks do, and the rest restores as it was.
+    // A trigger, a view or a table's check in the file runs no more than the checks do (a check would cost
+    // 100 MB a row), and the rest restores as it was.
+    QStringList table_columns = {"id integer primary key"};
+    for (const Schema::Column& column :
+         std::ranges::find(schema.tables, QString("zy"), &Schema::Table::name)->columns.mid(1))
+        table_columns << column.name;
     QFile::remove(file);
     QFile::copy(good, file);
     EditBackup(file, {"insert into xs (xfjine, kssj, rs) values (12.5, '2026-03-18 12:00:00', 4)",
                       "create view slow as select * from sp",
                       "create trigger never after insert on sp begin "
-                      "delete from xs; end"});
+                      "delete from xs; end",
+                      "pragma ignore_check_constraints = on",
+                      "create table checked (" + table_columns.join(", ") +
+                          ", check (length(printf('%.*c', 100000000, 'x')) < 0))",
+                      "insert into checked (id, mingcheng) values (1, '大厅1')", "drop table zy",
+                      "alter table checked rename to zy"});
     RestoreSnapshot(db, ShopSchema(), file);
     EXPECT_EQ(Dishes(), QStringList{"saved"});
+    EXPECT_EQ(db.Get("zy", 1).Text("mingcheng"), "大厅1");
     EXPECT_EQ(db.Get("xs", 1).Number("xfjine"), 12.5);
     EXPECT_EQ(db.Get("xs", 1).Time("kssj"), QDateTime(QDate(2026, 3, 18), QTime(12, 0)));
 }

@@ -205,8 +205,7 @@ void RestoreSnapshot(Database& db, const Schema& schema, const QString& file, co
         snapshot.emplace(DatabaseAddress{.name = file, .read_only = true});
         if (snapshot->Scalar("pragma application_id").Int() != kSnapshotMark) throw Error(kDamaged + file);
         RequireOrdinaryTables(*snapshot, schema, file);
-        // So that checking the file's integrity computes nothing that its tables declare.
-        snapshot->ExecOnce("pragma ignore_check_constraints = on");
+        // Read-only, the check of its integrity computes none of the checks that its tables declare.
         if (snapshot->Scalar("pragma integrity_check(1)").Text() != "ok") throw Error(kDamaged + file);
         RequireWholeSnapshot(*snapshot, schema, file);
         RequireFittingValues(*snapshot, schema, file);
