@@ -51,9 +51,11 @@ constexpr SheetLimits kMemberSheet = {.bytes = 64LL << 20,
                                       .characters = 16'000'000};
 // A sheet read sooner shows no dialog.
 constexpr qint64 kQuietReadingMs = 1000;
-constexpr int kReadingPauseMs = 20;
+// How often the reading waits a moment for the person.
+constexpr qint64 kPauseEveryMs = 100;
+constexpr int kPauseMs = 10;
 
-// The sheet, read while a dialog counts its rows and offers 取消; nothing when cancelled.
+// The sheet, read while a dialog shows how far it has got and offers 取消; nothing when cancelled.
 std::optional<Sheet> ReadMemberSheet(QWidget* parent, const QString& path) {
     QProgressDialog progress("正在读取文件……", {}, 0, 0, parent);
     progress.setObjectName("reading");
@@ -76,15 +78,18 @@ std::optional<Sheet> ReadMemberSheet(QWidget* parent, const QString& path) {
     });
     QElapsedTimer clock;
     clock.start();
+    qint64 paused_at = 0;
     return ReadXls(path, 0, kMemberSheet, [&](qint64 done, qint64 total) {
         if (clock.elapsed() < kQuietReadingMs) return true;
-        progress.setRange(0, static_cast<int>(std::max<qint64>(total, 1)));
-        progress.setValue(static_cast<int>(done));
         if (!progress.isVisible()) progress.show();
-        // The reading goes on in a process of its own meanwhile.
-        QEventLoop pause;
-        QTimer::singleShot(kReadingPauseMs, &pause, &QEventLoop::quit);
-        pause.exec();
+        progress.setRange(0, static_cast<int>(std::max<qint64>(total, 1)));
+        progress.setValue(static_cast<int>(done));  // and handles what waits, being modal
+        if (clock.elapsed() - paused_at >= kPauseEveryMs) {
+            QEventLoop pause;
+            QTimer::singleShot(kPauseMs, &pause, &QEventLoop::quit);
+            pause.exec();
+            paused_at = clock.elapsed();
+        }
         return !cancelled;
     });
 }
