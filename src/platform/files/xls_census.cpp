@@ -10,7 +10,6 @@ namespace mensaro {
 namespace {
 
 constexpr quint32 kEndOfChain = 0xFFFFFFFE;
-constexpr qsizetype kHeaderSize = 512;
 constexpr qsizetype kEntrySize = 128;
 constexpr qsizetype kMiniSectorSize = 64;
 constexpr int kLinksInHeader = 109;
@@ -44,10 +43,11 @@ QByteArray WorkbookStream(const QByteArray& file) {
     const int shift = header.U16(30);
     if (shift != 9 && shift != 12) Damaged();
     const qsizetype sector_size = qsizetype(1) << shift;
-    const qsizetype sectors = (file.size() - kHeaderSize + sector_size - 1) / sector_size;
+    // The header takes the place of a sector, of 512 bytes or of 4096.
+    const qsizetype sectors = std::max<qsizetype>(0, (file.size() + sector_size - 1) / sector_size - 1);
     const auto sector = [&](quint32 id) {
         if (id >= quint64(sectors)) Damaged();
-        const qsizetype at = kHeaderSize + id * sector_size;
+        const qsizetype at = (id + 1) * sector_size;
         return Fields(file)
             .Part(at, std::min(sector_size, file.size() - at))
             .toByteArray()
