@@ -11,6 +11,7 @@
 #include "platform/files/pictures.h"
 #include "platform/text/passwords.h"
 #include "support/card_readers.h"
+#include "support/crafted_xls.h"
 
 namespace mensaro {
 namespace {
@@ -300,6 +301,36 @@ TEST_F(MemberList, ALargeImportCountsItsMembersAndCanBeCancelledWithNothingWritt
     EXPECT_EQ(Find<QProgressBar>("progress").value(), kMembers);
     const Row member = *db.First("select mm from hy where cardno = 'B1234'");
     EXPECT_TRUE(PasswordMatches(QString::number(1234 % kPasswords), member.Text("mm")));
+    Click("退出");
+}
+
+// A member sheet costs what it holds: what it declares beyond that, or beyond what a member sheet can need,
+// is refused before the memory is taken, and a long reading shows how far it has got and can be cancelled.
+TEST_F(MemberList, ASheetIsReadWithinWhatMembersNeedAndALongReadingCanBeCancelled) {
+    WriteFile(dm.Path("declared.xls"),
+              WithDeclaredSize(PackXls({{"姓名", "卡号"}, {"王五", "A1"}}), 65536, 256));
+    WriteFile(dm.Path("shared.xls"), SharedTextWorkbook(QString(9000, 'x'), 100, 10));
+    WriteFile(dm.Path("large.xls"), BlankWorkbook(65536, 30));
+    OpenList();
+    Click("导入");
+    ClickItem("tree", "金卡");
+    Click("确定");
+    Type("file", dm.Path("declared.xls"));
+    Click("下一步");
+    ExpectMessage("工作表声明有 65536 行 256 列，实际只有 2 行 2 列");
+    Type("file", dm.Path("shared.xls"));
+    Click("下一步");
+    ExpectMessage("第 1 行第 1 列的文字有 9000 个字，一个单元格最多能读 1000 个字");
+
+    Type("file", dm.Path("large.xls"));
+    Click("下一步");
+    WaitUntil([&] { return TopName() == "reading"; });
+    EXPECT_TRUE(Labels().contains("正在读取文件……"));
+    Screenshot();
+    Click("取消");
+    WaitUntil([&] { return TopName() != "reading"; });
+    ExpectMessage("已取消读取文件");
+    EXPECT_TRUE(Find<QWidget>("file").isVisible());
     Click("退出");
 }
 

@@ -7,6 +7,7 @@
 #include "platform/files/zip.h"
 #include "platform/text/passwords.h"
 #include "platform/text/strings.h"
+#include "support/crafted_xls.h"
 #include "support/shop.h"
 
 namespace mensaro {
@@ -209,6 +210,74 @@ TEST_F(Files, XlsIsReadBackAndContinuesOnASecondSheet) {
     WriteFile(path, PackXls(sheet));
     EXPECT_TRUE(ReadXls(path) == sheet.first(65536));
     EXPECT_TRUE(ReadXls(path, 1) == sheet.first(1) + sheet.mid(65536));
+}
+
+// A sheet costs what it holds: one that declares more is refused before memory is taken for it, and so is one
+// beyond the bounds that its reader sets, a shared text counting as often as its cells show it.
+TEST_F(Files, AnXlsSheetIsReadOnlyWhenItHoldsWhatItDeclaresWithinItsBounds) {
+    const QString long_text(9000, 'x');
+    WriteFile(path, SharedTextWorkbook(long_text, 2, 3));
+    EXPECT_EQ(ReadXls(path), Sheet(2, Values(3, long_text)));
+    WriteFile(path, SharedTextWorkbook("ab", 2, 1));
+    EXPECT_EQ(ReadXls(path), (Sheet{{"ab"}, {"ab"}}));
+    WriteFile(path, BlankWorkbook(3, 2));
+    EXPECT_EQ(ReadXls(path), Sheet(3, Values(2)));
+    WriteFile(path, WithDeclaredSize(PackXls({}), 1, 1));  // as some write an empty sheet
+    EXPECT_EQ(ReadXls(path).size(), 1);
+    WriteFile(path, PackXls({{"卡号", "姓名", "备注"}, {1001, "王芳"}}));  // and some an empty last column
+    EXPECT_EQ(ReadXls(path), (Sheet{{"卡号", "姓名", "备注"}, {1001, "王芳", Value()}}));
+    WriteFile(path, WithDeclaredSize(PackXls({{"卡号", "姓名"}, {1001}}), 2, 256));
+    EXPECT_EQ(ReadXls(path).first().size(), 256);
+
+    const SheetLimits member_sheet = {
+        .rows = 1000, .columns = 64, .cells = 20000, .text_length = 1000, .characters = 100000};
+    const QByteArray small = PackXls({{"卡号", "姓名"}, {1001, "王芳"}});
+    const struct {
+        QByteArray file;
+        SheetLimits limits;
+        QString refusal;
+    } kCases[] = {
+        {WithDeclaredSize(small, 65536, 256), {}, "声明有 65536 行 256 列，实际只有 2 行 2 列"},
+        {WithDeclaredSize(small, 3, 2), {}, "声明有 3 行 2 列，实际只有 2 行 2 列"},
+        {WithDeclaredSize(PackXls({{"卡号"}, {}, {}, {}, {1001}}), 5, 256),
+         {.cells = 1000},
+         "工作表有 5 行 256 列，最多能读 1000 个单元格"},
+        // 200 cells that show one text of 9,000 characters
+        {SharedTextWorkbook(long_text, 20, 10),
+         {.characters = 1'000'000},
+         "文字共有 1800000 个字，最多能读 1000000 个字"},
+        {SharedTextWorkbook(long_text, 20, 10), member_sheet,
+         "第 1 行第 1 列的文字有 9000 个字，一个单元格最多能读 1000 个字"},
+        {BlankWorkbook(1001, 2), member_sheet, "工作表有 1001 行，最多能读 1000 行"},
+        {BlankWorkbook(2, 65), member_sheet, "工作表有 65 列，最多能读 64 列"},
+        {BlankWorkbook(1000, 21), member_sheet, "工作表有 1000 行 21 列，最多能读 20000 个单元格"},
+        {PackXls({{QString(1001, u'长')}}), member_sheet, "文字有 1001 个字"},
+        {BlankWorkbook(2, 2), {.bytes = 1000}, "最多能读 1 KB"},
+    };
+    for (const auto& [file, limits, refusal] : kCases) {
+        WriteFile(path, file);
+        EXPECT_LT(file.size(), 300'000) << refusal.toStdString();
+        EXPECT_REFUSED(ReadXls(path, 0, limits, {}), refusal);
+    }
+    // Every sheet is taken in when the workbook is opened.
+    WriteFile(path, PackXls(Sheet(65537, Values{"x"})));
+    EXPECT_REFUSED(ReadXls(path, 1, member_sheet, {}),
+                   "第 1 张工作表有 65536 行 1 列，最多能读 20000 个单元格");
+    WriteFile(path, SharedTextWorkbook("ab", 2, 1)
+                        .replace(QByteArray("\x02\x00\x00\x00\x01\x00\x00\x00", 8),
+                                 QByteArray("\x02\x00\x00\x00\xFF\xFF\xFF\x7F", 8)));
+    EXPECT_REFUSED(ReadXls(path), "已损坏");  // two billion texts declared, one held
+
+    // The reading tells how far it has got, and stops when told to.
+    WriteFile(path, BlankWorkbook(20000, 10));
+    QList<qint64> heard;
+    EXPECT_FALSE(ReadXls(path, 0, {}, [&](qint64 done, qint64 total) {
+        heard << done;
+        EXPECT_EQ(total, done == 0 ? total : 40000);
+        return done == 0;
+    }));
+    EXPECT_GT(heard.last(), 0);
+    EXPECT_EQ(ReadXls(path, 0, {}, [](qint64, qint64) { return true; })->size(), 20000);
 }
 
 TEST(ChildProcess, AnswersOrFailsWithoutHarmToItsParent) {

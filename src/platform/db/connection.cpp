@@ -113,7 +113,16 @@ void Database::Connection::Connect(const DatabaseAddress& address) {
         deadline_ = std::make_unique<StatementDeadline>(PQsocket(server), StatementDeadlineLimit());
         server_ = std::make_unique<ServerStatements>(server, deadline_.get());
     } else {
-        sqlite_ = std::make_unique<SqliteStatements>(HandleOf<sqlite3>(handle_));
+        sqlite3* const file = HandleOf<sqlite3>(handle_);
+        if (address.read_only) {
+            // A file from outside is only read: no trigger or view of its own runs, and its schema calls no
+            // function that could reach beyond it.
+            for (const int option : {SQLITE_DBCONFIG_ENABLE_TRIGGER, SQLITE_DBCONFIG_ENABLE_VIEW,
+                                     SQLITE_DBCONFIG_TRUSTED_SCHEMA})
+                sqlite3_db_config(file, option, 0, nullptr);
+            sqlite3_db_config(file, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+        }
+        sqlite_ = std::make_unique<SqliteStatements>(file);
     }
     if (address.read_only) return;
     for (const QString& sql : Dialect(address.engine).SessionSetUp()) RunOnce(sql);

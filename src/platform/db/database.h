@@ -25,7 +25,7 @@ struct DatabaseAddress {
     int port = kDefaultPort;
     QString user;
     QString password;
-    bool read_only = false;  // for an SQLite file that must stay as it is
+    bool read_only = false;  // for an SQLite file that must stay as it is, and whose schema runs nothing
 };
 
 // Every failure throws DatabaseError. Table and column names come from the code, never from input.

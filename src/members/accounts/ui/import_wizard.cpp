@@ -1,8 +1,11 @@
 #include "members/accounts/ui/import_wizard.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QProgressDialog>
 #include <QScrollArea>
+#include <QTimer>
 
 #include "members/accounts/ui/member_fields.h"
 
@@ -36,6 +39,59 @@ void ShowSheet(DataGrid& grid, const Sheet& sheet) {
     }
     grid.SetColumns(columns);
     grid.SetRows(rows);
+}
+
+// What a member sheet can need: a sheet of the format, a column for each field and some more, texts of a
+// few hundred characters.
+constexpr SheetLimits kMemberSheet = {.bytes = 64LL << 20,
+                                      .rows = 65536,
+                                      .columns = 64,
+                                      .cells = 2'000'000,
+                                      .text_length = 1000,
+                                      .characters = 16'000'000};
+// A sheet read sooner shows no dialog.
+constexpr qint64 kQuietReadingMs = 1000;
+// How often the reading waits a moment for the person.
+constexpr qint64 kPauseEveryMs = 100;
+constexpr int kPauseMs = 10;
+
+// The sheet, read while a dialog shows how far it has got and offers 取消; nothing when cancelled.
+std::optional<Sheet> ReadMemberSheet(QWidget* parent, const QString& path) {
+    QProgressDialog progress("正在读取文件……", {}, 0, 0, parent);
+    progress.setObjectName("reading");
+    progress.setWindowTitle("客户导入");
+    progress.setWindowFlag(Qt::WindowCloseButtonHint, false);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumWidth(kProgressWidth);
+    progress.setMinimumDuration(0);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    QPushButton* cancel = NewButton("取消", {}, [] {});
+    progress.setCancelButton(cancel);  // and Esc
+    progress.hide();
+    // It stays until the reading has stopped.
+    QObject::disconnect(&progress, SIGNAL(canceled()), &progress, SLOT(cancel()));
+    bool cancelled = false;
+    QObject::connect(&progress, &QProgressDialog::canceled, &progress, [&] {
+        cancelled = true;
+        cancel->setEnabled(false);
+    });
+    QElapsedTimer clock;
+    clock.start();
+    qint64 paused_at = 0;
+    return ReadXls(path, 0, kMemberSheet, [&](qint64 done, qint64 total) {
+        if (clock.elapsed() < kQuietReadingMs) return true;
+        if (!progress.isVisible()) progress.show();
+        progress.setRange(0, static_cast<int>(std::max<qint64>(total, 1)));
+        progress.setValue(static_cast<int>(done));  // and handles what waits, being modal
+        if (clock.elapsed() - paused_at >= kPauseEveryMs) {
+            QEventLoop pause;
+            QTimer::singleShot(kPauseMs, &pause, &QEventLoop::quit);
+            pause.exec();
+            paused_at = clock.elapsed();
+        }
+        return !cancelled;
+    });
 }
 
 }  // namespace
@@ -93,7 +149,9 @@ void Tkh_dr_frm::Next() {
 void Tkh_dr_frm::ReadSheet() {
     if (import_.cardkindno == 0) throw Refusal("没有选择正确的会员卡类型，不能继续");
     if (!QFileInfo(file_->text()).isFile()) throw Refusal("不存在该文件，请从新选择");
-    import_.sheet = ReadXls(file_->text());
+    std::optional<Sheet> sheet = ReadMemberSheet(this, file_->text());
+    if (!sheet) throw Refusal("已取消读取文件");
+    import_.sheet = std::move(*sheet);
     if (import_.sheet.isEmpty()) throw Refusal("该文件的第一张工作表没有数据");
     ShowSheet(*preview_, import_.sheet);
 }
