@@ -23,6 +23,8 @@ const TypedFigures kPositiveQuantities = Typing(MoneyOutcomes(kRefused, kRefused
 const TypedFigures kUnsigned = Typing(MoneyOutcomes());
 // A stock limit: not below 0, and nothing where emptied.
 const TypedFigures kLimits = Typing(MoneyOutcomes(0));
+// A dish's cost and prices and a raw material's price: the same, since 0 can be typed anyway.
+const TypedFigures kPricesOrNone = kLimits;
 // A line's price, which may be taken back below 0.
 const TypedFigures kSignedPrices = Typing(SignedMoneyOutcomes());
 // What is owed to or by a supplier or a customer: either way, and nothing where emptied.
@@ -108,9 +110,8 @@ TEST_P(TypedStockNumbers, APurchasePriceMayBeNegativeButMustBeANumber) {
     EXPECT_EQ(Count("jh"), 8);
 }
 
-// Each number of a dish, a raw material, a supplier or a customer. An emptied price or commission is refused,
-// where 0 would sell or buy for nothing; an emptied stock limit or balance is 0. What is owed to or by a
-// partner may be below 0.
+// Each number of a dish, a raw material, a supplier or a customer. An emptied commission is refused; an
+// emptied price, cost, stock limit or balance is 0. What is owed to or by a partner may be below 0.
 TEST_P(TypedStockNumbers, PricesCostsLimitsAndBalancesAreSavedOnlyWhenTheyFit) {
     int serial = 0;
     const auto open_dish = [&] {
@@ -147,13 +148,13 @@ TEST_P(TypedStockNumbers, PricesCostsLimitsAndBalancesAreSavedOnlyWhenTheyFit) {
         std::function<void()> open;
         const char* table;
         const Typed* inputs = kUnsigned.data();
-    } fields[] = {{"avgprice", open_dish, "sp"},
-                  {"danjia", open_dish, "sp"},
-                  {"hyjia", open_dish, "sp"},
+    } fields[] = {{"avgprice", open_dish, "sp", kPricesOrNone.data()},
+                  {"danjia", open_dish, "sp", kPricesOrNone.data()},
+                  {"hyjia", open_dish, "sp", kPricesOrNone.data()},
                   {"xiaxian", open_dish, "sp", kLimits.data()},
                   {"tcjine", open_fixed_commission, "sp"},
                   {"jzticheng", open_base_commission, "sp"},
-                  {"jinjia", open_material, "ycl"},
+                  {"jinjia", open_material, "ycl", kPricesOrNone.data()},
                   {"xiaxian", open_material, "ycl", kLimits.data()},
                   {"yfjine", open_supplier, "ghs", kBalances.data()},
                   {"ysjine", open_supplier, "ghs", kBalances.data()},
