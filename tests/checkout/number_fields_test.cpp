@@ -176,6 +176,7 @@ TEST_P(NumberFields, ABillDiscountByRateIsStoredAsItIsShownAndTakenOff) {
         TypeAfresh("yh_jine", typed);
         EXPECT_EQ(Text("yh_jine"), shown);
         EXPECT_EQ(Text("yh_zzyh"), FormatMoney(off));
+        if (rate == 0.875) Screenshot("-rate");
         Click("确定");
         EXPECT_EQ(Text("lblysjine"), FormatMoney(88 - off));
         Type("edtzfjine", FormatMoney(88 - off));
@@ -274,6 +275,9 @@ TEST_P(NumberFields, AHandoverLeavesNoReserveBelowNothing) {
              },
              reopen, {{5, too_much[typed]}, {8, too_much[typed]}});
     }
+    TypeAfresh("jbjine", "");
+    EXPECT_EQ(Text("yljine"), "200");  // the whole drawer stays
+    Screenshot("-emptied");
     TypeAfresh("jbjine", "1,000");
     Screenshot();
 }

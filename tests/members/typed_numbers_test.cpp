@@ -217,6 +217,7 @@ TEST_P(TypedMemberNumbers, AnEmptiedBoundOfABonusBandIs0) {
         TypeAfresh("xiaxian", lower);
         TypeAfresh("shangxian", upper);
         Type("zengsong", "20");
+        Screenshot(QString("-") + (*lower ? "upper" : "lower"));
         Click("确定");
     }
     ExpectMessage("上线应该大于下线");
