@@ -353,6 +353,23 @@ TEST_P(TypedStockNumbers, ARecipeLineTakesAQuantityOfThreeDecimals) {
     }
 }
 
+// 修改数量 takes three decimals too, but only a quantity above 0: an emptied one is refused in the same
+// words.
+TEST_P(TypedStockNumbers, ARecipeQuantityIsChangedOnlyToOneAbove0) {
+    Open<Txzycl_list_frm>(dm, Row{{"id", kBeer}, {"mingcheng", "青岛啤酒"}});
+    ClickItem("offered", "五花肉");
+    Click("增加(F3)");
+    double kept = 1;
+    for (const Typed& typed : FineQuantities()) {
+        SCOPED_TRACE(typed.typed);
+        ClickItem("chosen", "五花肉");
+        Click("修改数量");
+        if (TypeAndConfirm(*this, "edtshuliang", typed, "确定", "请填写大于零的数量")) kept = *typed.number;
+        EXPECT_EQ(Last("sp_ycl").Number("sl"), kept);
+    }
+    EXPECT_EQ(Count("sp_ycl"), 1);
+}
+
 // A gain is received at the cost typed, which must be a price: read as 0, it would cheapen the stock.
 TEST_P(TypedStockNumbers, AGainIsReceivedOnlyAtACostThatFits) {
     for (const Typed& typed : kUnsigned) {
