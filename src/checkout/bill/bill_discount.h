@@ -7,9 +7,8 @@ namespace mensaro {
 
 enum class DiscountKind { Amount = 0, Rate = 1, FinalAmount = 2 };
 
-// The decimals of a discount rate, for a line or the whole bill: what is typed, what is taken off and what
-// the payment record keeps (`yh_jine`, a double) are one and the same, so 0.875 takes off 0.875 and is kept
-// so.
+// The decimals of a discount rate, of a line or of the whole bill: a rate is typed, computed with and kept in
+// the payment record (`yh_jine`, a double) with the same four, so that 0.875 is all three alike.
 inline constexpr int kDiscountRateDecimals = 4;
 // A discount rate as typed: 0.8 takes a fifth off, 0 makes it free, above 1 adds.
 inline NumberShape DiscountRateShape() {
