@@ -43,8 +43,14 @@ ConnectionSettings ConnectionSettings::Load(const Tdm& dm) {
 }
 
 void ConnectionSettings::Save(Tdm& dm, const QString& con) const {
-    const QByteArray escaped = password.toUtf8().replace('\\', "\\\\").replace(':', "\\:");
-    WriteFile(dm.Path(kPasswordFile), kAnyLogin.toByteArray() + escaped + '\n', Access::OwnerOnly);
+    const QString file = dm.Path(kPasswordFile);
+    // The built-in database needs no password: the server's is not kept where it is no longer needed.
+    if (!OnServer()) {
+        if (QFile::exists(file) && !QFile::remove(file)) throw Error("无法删除文件 " + file);
+    } else {
+        const QByteArray escaped = password.toUtf8().replace('\\', "\\\\").replace(':', "\\:");
+        WriteFile(file, kAnyLogin.toByteArray() + escaped + '\n', Access::OwnerOnly);
+    }
     dm.ini.Remove(kSection, "password");
     dm.ini.Write(kSection, {{"conip", conip}, {"user", user}, {"con", con}});
 }

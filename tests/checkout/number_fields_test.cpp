@@ -10,7 +10,7 @@
 namespace mensaro {
 namespace {
 
-// A line's discount rate: four decimals, at most 10.
+// A discount rate, of a line or of the bill: four decimals, at most 10.
 const Outcomes kRate = {{{"1", 1},
                          {"0.01", 0.01},
                          {"1", 1},
@@ -21,17 +21,6 @@ const Outcomes kRate = {{{"1", 1},
                          {"1.345", 1.345},
                          {"10", 10},
                          {"1", 1}}};
-// The bill's: two decimals, as its payment record keeps it.
-const Outcomes kBillRate = {{{"1", 1},
-                             {"0.01", 0.01},
-                             {"1", 1},
-                             {"", kRefused},
-                             {"", kRefused},
-                             {"9", 9},
-                             {"0.00", 0},
-                             {"1.34", 1.34},
-                             {"10", 10},
-                             {"1", 1}}};
 
 class NumberFields : public CashDeskWindowTest {
 protected:
@@ -154,7 +143,7 @@ TEST_P(NumberFields, ABillDiscountOfNoNumberIsRefusedWhateverItsKind) {
     }
     discount("按金额签单优惠", by_amount);
     // Of 88, kept to whole yuan: a rate above 1 adds.
-    Outcomes by_rate = kBillRate;
+    Outcomes by_rate = kRate;
     for (Outcome& outcome : by_rate) {
         if (outcome.stored) *outcome.stored = RoundTo(88 * *outcome.stored, 0);
     }
@@ -173,9 +162,11 @@ TEST_P(NumberFields, ABillDiscountByRateIsStoredAsItIsShownAndTakenOff) {
         double rate;
         double off;
     } cases[] = {
-        {"0.805", "0.80", 0.8, 18},     // 70.40 kept, where 0.805 would keep 70.84 and take off 17
-        {"12.345", "1.34", 1.34, -30},  // 117.92 kept: a rate above 1 adds
-        {"0.005", "0.00", 0, 88},       // free
+        {"0.875", "0.875", 0.875, 11},      // 77 kept
+        {"0.805", "0.805", 0.805, 17},      // 70.84 kept as 71, where 0.80 would keep 70
+        {"0.87549", "0.8754", 0.8754, 11},  // a fifth decimal cannot be typed
+        {"12.345", "1.345", 1.345, -30},    // 118.36 kept as 118: a rate above 1 adds
+        {"0.00005", "0.0000", 0, 88},       // free
     };
     for (const auto& [typed, shown, rate, off] : cases) {
         SCOPED_TRACE(typed);
@@ -185,13 +176,14 @@ TEST_P(NumberFields, ABillDiscountByRateIsStoredAsItIsShownAndTakenOff) {
         TypeAfresh("yh_jine", typed);
         EXPECT_EQ(Text("yh_jine"), shown);
         EXPECT_EQ(Text("yh_zzyh"), FormatMoney(off));
+        if (rate == 0.875) Screenshot("-rate");
         Click("确定");
         EXPECT_EQ(Text("lblysjine"), FormatMoney(88 - off));
         Type("edtzfjine", FormatMoney(88 - off));
         Click("ok");
         EXPECT_THAT(Last("gscc"), HasFields(Row{{"yh_fs", 1}, {"yh_jine", rate}, {"yh_zzyh", off}}));
     }
-    EXPECT_EQ(Count("gscc"), 3);
+    EXPECT_EQ(Count("gscc"), 5);
 }
 
 TEST_P(NumberFields, ASplitPaymentsCashIsMoneyAndMustCoverTheBill) {
@@ -267,7 +259,8 @@ TEST_P(NumberFields, AHandoverLeavesNoReserveBelowNothing) {
         SetChecked("print", false);
     };
     reopen();
-    Outcomes handed = MoneyOutcomes();
+    // An emptied one is 0: the other holds the whole drawer.
+    Outcomes handed = MoneyOutcomes(0);
     for (const int too_much : {5, 8}) handed[too_much].stored = kRefused;
     // More than the drawer holds leaves the other figure below 0: the refusal says which and why.
     const QMap<QString, QString> too_much = {
@@ -275,13 +268,16 @@ TEST_P(NumberFields, AHandoverLeavesNoReserveBelowNothing) {
         {"yljine", "交班金额不能小于0：预留金额大于钱箱中的现金 200.00"}};
     // What is handed over and what is kept share the drawer's 200 yuan, whichever is typed.
     for (const auto& [typed, rest] : {std::pair{"jbjine", "yljine"}, std::pair{"yljine", "jbjine"}}) {
-        Feed(typed, handed, "确定", kNumberRefusal,
+        Feed(typed, handed, "确定", {},
              [&](const Outcome& outcome) {
                  EXPECT_THAT(Last("jjb"), HasFields(Row{{typed, *outcome.stored},
                                                         {rest, RoundTo(200 - *outcome.stored)}}));
              },
              reopen, {{5, too_much[typed]}, {8, too_much[typed]}});
     }
+    TypeAfresh("jbjine", "");
+    EXPECT_EQ(Text("yljine"), "200");  // the whole drawer stays
+    Screenshot("-emptied");
     TypeAfresh("jbjine", "1,000");
     Screenshot();
 }

@@ -196,12 +196,14 @@ TEST_F(StartUp, BackOnTheBuiltInDatabaseATillFindsItsOwnEarlierDataAndIsToldSo) 
     fresh.ini.Write("connection",
                     {{"conip", "127.0.0.1:1"},
                      {"con", "postgresql://mensaro@127.0.0.1:1/dalvoren_mensaro?passfile=data/pgpass"}});
+    WriteFile(dm.Path("data/pgpass"), "*:*:*:*:secret\n", Access::OwnerOnly);
     ui.Open<Tcon_frm>(fresh);
     ui.Type("conip", "");
     ui.Click("测试连接");
     ui.ExpectMessage("连接成功");
     ui.Click("确定");
     ui.ExpectMessage("内置的数据库里是这台收银机连接服务器以前它自己的数据");
+    EXPECT_FALSE(QFile::exists(dm.Path("data/pgpass")));  // the server's password is not kept
     started.reset();
     Start();
     ui.Press(Qt::Key_Return);

@@ -1,5 +1,6 @@
 #include "members/cards/ic_reader.h"
 #include "members/cards/mifare_reader.h"
+#include "members/cards/reader_library.h"
 #include "members/cards/ui/read_card.h"
 #include "members/cards/ui/reader_settings.h"
 #include "support/card_readers.h"
@@ -30,6 +31,35 @@ TEST_F(Cards, WithoutItsLibraryAReaderSaysWhichFileIsMissingAndWhere) {
     Open<Tic_setting_frm>(dm);
     Click("读写卡");
     ExpectMessage("找不到读卡器的驱动库 libMWIC_32.so，请把它放到程序文件夹中");
+}
+
+// One built for 32 bits, in the program folder: it is there, and the loader says why it cannot be used.
+TEST_F(Cards, ALibraryThatCannotBeLoadedSaysSoWithTheLoadersReason) {
+    QByteArray elf32(
+        "\x7f"
+        "ELF\x01\x01\x01",
+        7);
+    elf32.resize(64, '\0');
+    for (const char* file : {"libmwrf32.so", "libMWIC_32.so"}) WriteFile(dm.Path(file), elf32);
+    dm.ini.Write(kMifareSection, "isM1", true);
+    StartReading();
+    ExpectMessage("读卡器的驱动库 libmwrf32.so 在程序文件夹中，但无法加载：");
+    ExpectMessage("读卡失败");
+    dm.ini.Write(kIcSection, "isIC", true);
+    Open<Tic_setting_frm>(dm);
+    Click("读写卡");
+    ExpectMessage("读卡器的驱动库 libMWIC_32.so 在程序文件夹中，但无法加载：");
+    // The loader's own words follow.
+    dm.ini.Write(kMifareSection, "isM1", false);
+    QString said;
+    Run([&] {
+        try {
+            ReaderLibrary(dm, "MWIC_32").RequireFunctions({"ic_init"});
+        } catch (const Refusal& refusal) {
+            said = refusal.Text();
+        }
+    });
+    EXPECT_THAT(said.toStdString(), testing::HasSubstr("ELFCLASS32"));
 }
 
 TEST_F(Cards, AReaderThatDoesNotAnswerSendsTheCashierToItsPortAndSpeed) {

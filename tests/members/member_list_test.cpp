@@ -282,7 +282,8 @@ TEST_F(MemberList, ALargeImportCountsItsMembersAndCanBeCancelledWithNothingWritt
             if (const auto match = counted.match(label); match.hasMatch()) return match.captured(1).toInt();
         return 0;
     };
-    const auto wait_for_the_end = [&] { WaitUntil([&] { return TopName() != "importing"; }); };
+    // As long as the count goes on: the digests take a few seconds, or many more on a busy machine.
+    const auto wait_for_the_end = [&] { WaitUntil([&] { return TopName() != "importing"; }, count); };
 
     Click("导入");
     EXPECT_EQ(TopName(), "importing");

@@ -81,11 +81,11 @@ TEST_P(TypedMemberNumbers, ACouponChangeKeepsItsSignAndAnEmptyOneIsAChangeOf0) {
 }
 
 // A new member's opening balance, e-coupons and overdraft are money, and the opening points have two decimals
-// too; an emptied one opens the member with 0.
+// too; an emptied one opens the member with 0. The opening balance may be below 0, and is kept as typed.
 TEST_P(TypedMemberNumbers, ANewMembersOpeningFiguresAreMoneyThatFitsOr0) {
     int card = 9000;
     for (const char* field : {"ye", "DianZiQuan", "overdraft", "jifen"}) {
-        for (const Typed& typed : kMoneyOrNone) {
+        for (const Typed& typed : QString(field) == "ye" ? kSignedOrNone : kMoneyOrNone) {
             SCOPED_TRACE(QString("%1 %2").arg(field, typed.typed).toStdString());
             const int members = Count("hy");
             Open<Thy_add_frm>(dm, 0);
@@ -94,6 +94,9 @@ TEST_P(TypedMemberNumbers, ANewMembersOpeningFiguresAreMoneyThatFitsOr0) {
             if (!Confirmed(field, typed, "hy")) continue;
             EXPECT_EQ(Count("hy"), members + 1);
             EXPECT_EQ(Last("hy").Number(field), *typed.number);
+            if (QString(field) == "ye" && *typed.number != 0) {
+                EXPECT_EQ(Last("hychongmoney").Number("sfmoney"), *typed.number);
+            }
         }
     }
 }
@@ -102,7 +105,7 @@ TEST_P(TypedMemberNumbers, ANewMembersOpeningFiguresAreMoneyThatFitsOr0) {
 TEST_P(TypedMemberNumbers, ABatchOfNewMembersOpensWithFiguresThatFitOr0) {
     int card = 9000;
     for (const char* field : {"ye", "jifen"}) {
-        for (const Typed& typed : kMoneyOrNone) {
+        for (const Typed& typed : QString(field) == "ye" ? kSignedOrNone : kMoneyOrNone) {
             SCOPED_TRACE(QString("%1 %2").arg(field, typed.typed).toStdString());
             const int members = Count("hy");
             Open<Thy_addbatch_frm>(dm);
@@ -204,6 +207,23 @@ TEST_P(TypedMemberNumbers, ABonusBandGivesOnlyMoneyThatFits) {
         EXPECT_EQ(Last("chongmoneygz").Number("zengsong"), *typed.number);
         db.ExecSql("delete from chongmoneygz");
     }
+}
+
+// An emptied bound of a band is 0: from 0 to 200, and then from 200 to 0, which is no band.
+TEST_P(TypedMemberNumbers, AnEmptiedBoundOfABonusBandIs0) {
+    for (const auto& [lower, upper] : {std::pair("", "200"), std::pair("200", "")}) {
+        Open<Tchongmoneygz_xz_frm>(dm, Row());
+        Type("bianhao", "A");
+        TypeAfresh("xiaxian", lower);
+        TypeAfresh("shangxian", upper);
+        Type("zengsong", "20");
+        Screenshot(QString("-") + (*lower ? "upper" : "lower"));
+        Click("确定");
+    }
+    ExpectMessage("上线应该大于下线");
+    Click("取消");
+    EXPECT_THAT(All("chongmoneygz"),
+                testing::ElementsAre(HasFields(Row{{"xiaxian", 0}, {"shangxian", 200}, {"zengsong", 20}})));
 }
 
 // Commissions: yuan per member introduced and per 100 yuan topped up, and a percentage of a bill; an emptied

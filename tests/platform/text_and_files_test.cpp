@@ -147,25 +147,30 @@ TEST(Passwords, AreSaltedAndOlderPlainOnesStillPass) {
 TEST(Passwords, ManyAreDigestedSideBySideInTheirOrderUntilCancelled) {
     QStringList passwords = {"a", "", "密码", "a"};
     for (int i = 0; i < 60; ++i) passwords << QString::number(i);
+    QElapsedTimer timer;
+    timer.start();
     const QStringList digests = DigestPasswords(passwords).value();
+    // At most eight side by side: eight digests one after the other, or more.
+    const qint64 many = timer.elapsed();
     ASSERT_EQ(digests.size(), passwords.size());
     EXPECT_EQ(digests[1], "");
     EXPECT_NE(digests[0], digests[3]);
     for (qsizetype i = 0; i < passwords.size(); ++i)
         EXPECT_TRUE(PasswordMatches(passwords[i], digests[i])) << i;
 
-    // Two thousand take a few seconds; the first look at them cancels.
+    // Two thousand take a few seconds; the first look at them cancels. The cancel waits only for the digests
+    // under way, one to a worker, and so takes less than the sixty-four above, on a busy machine too.
     passwords = QStringList(2000, "same");
     QList<qsizetype> told;
-    QElapsedTimer timer;
-    timer.start();
     EXPECT_FALSE(DigestPasswords(passwords, [&](qsizetype done) {
         told << done;
+        timer.start();
         return false;
     }));
+    const qint64 cancelling = timer.elapsed();
     EXPECT_EQ(told.size(), 1);
     EXPECT_LT(told.value(0), passwords.size());
-    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_LT(cancelling, many);
 }
 
 class Files : public testing::Test {

@@ -127,6 +127,8 @@ TEST_F(MaterialWindows, TheRecipeFollowsTheCurrentDish) {
     Type("edtshuliang", "0.0004");
     EXPECT_EQ(Text("edtshuliang"), "0.000");  // a recipe takes three decimals
     Refused("确定", "请填写大于零的数量");
+    Type("edtshuliang", "");
+    Refused("确定", "请填写大于零的数量");  // an emptied quantity is no quantity either
     Type("edtshuliang", "0.151");
     Screenshot();
     Press(Qt::Key_Return);

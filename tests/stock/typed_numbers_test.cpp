@@ -23,6 +23,8 @@ const TypedFigures kPositiveQuantities = Typing(MoneyOutcomes(kRefused, kRefused
 const TypedFigures kUnsigned = Typing(MoneyOutcomes());
 // A stock limit: not below 0, and nothing where emptied.
 const TypedFigures kLimits = Typing(MoneyOutcomes(0));
+// A dish's cost and prices and a raw material's price: the same, since 0 can be typed anyway.
+const TypedFigures kPricesOrNone = kLimits;
 // A line's price, which may be taken back below 0.
 const TypedFigures kSignedPrices = Typing(SignedMoneyOutcomes());
 // What is owed to or by a supplier or a customer: either way, and nothing where emptied.
@@ -108,9 +110,8 @@ TEST_P(TypedStockNumbers, APurchasePriceMayBeNegativeButMustBeANumber) {
     EXPECT_EQ(Count("jh"), 8);
 }
 
-// Each number of a dish, a raw material, a supplier or a customer. An emptied price or commission is refused,
-// where 0 would sell or buy for nothing; an emptied stock limit or balance is 0. What is owed to or by a
-// partner may be below 0.
+// Each number of a dish, a raw material, a supplier or a customer. An emptied commission is refused; an
+// emptied price, cost, stock limit or balance is 0. What is owed to or by a partner may be below 0.
 TEST_P(TypedStockNumbers, PricesCostsLimitsAndBalancesAreSavedOnlyWhenTheyFit) {
     int serial = 0;
     const auto open_dish = [&] {
@@ -147,13 +148,13 @@ TEST_P(TypedStockNumbers, PricesCostsLimitsAndBalancesAreSavedOnlyWhenTheyFit) {
         std::function<void()> open;
         const char* table;
         const Typed* inputs = kUnsigned.data();
-    } fields[] = {{"avgprice", open_dish, "sp"},
-                  {"danjia", open_dish, "sp"},
-                  {"hyjia", open_dish, "sp"},
+    } fields[] = {{"avgprice", open_dish, "sp", kPricesOrNone.data()},
+                  {"danjia", open_dish, "sp", kPricesOrNone.data()},
+                  {"hyjia", open_dish, "sp", kPricesOrNone.data()},
                   {"xiaxian", open_dish, "sp", kLimits.data()},
                   {"tcjine", open_fixed_commission, "sp"},
                   {"jzticheng", open_base_commission, "sp"},
-                  {"jinjia", open_material, "ycl"},
+                  {"jinjia", open_material, "ycl", kPricesOrNone.data()},
                   {"xiaxian", open_material, "ycl", kLimits.data()},
                   {"yfjine", open_supplier, "ghs", kBalances.data()},
                   {"ysjine", open_supplier, "ghs", kBalances.data()},
@@ -350,6 +351,23 @@ TEST_P(TypedStockNumbers, ARecipeLineTakesAQuantityOfThreeDecimals) {
         EXPECT_EQ(Last("sp_ycl").Number("sl"), *typed.number);
         dm.db.ExecSql("delete from sp_ycl");
     }
+}
+
+// 修改数量 takes three decimals too, but only a quantity above 0: an emptied one is refused in the same
+// words.
+TEST_P(TypedStockNumbers, ARecipeQuantityIsChangedOnlyToOneAbove0) {
+    Open<Txzycl_list_frm>(dm, Row{{"id", kBeer}, {"mingcheng", "青岛啤酒"}});
+    ClickItem("offered", "五花肉");
+    Click("增加(F3)");
+    double kept = 1;
+    for (const Typed& typed : FineQuantities()) {
+        SCOPED_TRACE(typed.typed);
+        ClickItem("chosen", "五花肉");
+        Click("修改数量");
+        if (TypeAndConfirm(*this, "edtshuliang", typed, "确定", "请填写大于零的数量")) kept = *typed.number;
+        EXPECT_EQ(Last("sp_ycl").Number("sl"), kept);
+    }
+    EXPECT_EQ(Count("sp_ycl"), 1);
 }
 
 // A gain is received at the cost typed, which must be a price: read as 0, it would cheapen the stock.

@@ -48,11 +48,18 @@ void SendText(QWidget* widget, const QString& text) {
 
 }  // namespace
 
+// A window is deleted only once no handler is under way any more: one that still runs (a dialog's own loop,
+// work that shows its progress) may hold a dialog as its local variable, which its parent would delete too.
 Driver::~Driver() {
-    for (int tries = 0; tries < 50; ++tries) {
+    int closed = 0;
+    for (const QDeadlineTimer deadline(kLongWait); !deadline.hasExpired(); QTest::qSleep(2)) {
         QWidget* dialog = QApplication::activePopupWidget();
         if (!dialog) dialog = QApplication::activeModalWidget();
-        if (!dialog) break;
+        if (!dialog && !fiber_.Busy()) break;
+        if (!dialog || ++closed > 50) {
+            fiber_.Run([] {});
+            continue;
+        }
         if (auto* box = qobject_cast<QMessageBox*>(dialog); box && !testing::Test::HasFailure()) {
             ADD_FAILURE() << "A message was left unanswered: " << box->text().toStdString();
         }
@@ -60,6 +67,13 @@ Driver::~Driver() {
             qobject_cast<QDialog*>(dialog) ? static_cast<QDialog*>(dialog)->done(QDialog::Rejected)
                                            : dialog->hide();
         });
+    }
+    if (fiber_.Busy()) {
+        ADD_FAILURE() << "A handler was still under way at the end; its windows are left as they are";
+        for (std::unique_ptr<QWidget>& window : windows_) window.release()->hide();
+        windows_.clear();
+        fiber_.Abandon();
+        return;
     }
     fiber_.Run([this] {
         while (!windows_.empty()) windows_.pop_back();
@@ -82,7 +96,16 @@ void Driver::Run(const Action& action) {
 }
 
 void Driver::WaitUntil(const std::function<bool()>& condition) {
-    for (const QDeadlineTimer deadline(10000); !condition(); QTest::qSleep(2)) {
+    WaitUntil(condition, [] { return 0; });
+}
+
+void Driver::WaitUntil(const std::function<bool()>& condition, const std::function<qint64()>& progress) {
+    qint64 reached = progress();
+    for (QDeadlineTimer deadline(kLongWait); !condition(); QTest::qSleep(2)) {
+        if (const qint64 now = progress(); now != reached) {
+            reached = now;
+            deadline.setRemainingTime(kLongWait);
+        }
         if (deadline.hasExpired()) Fail("waited in vain");
         fiber_.Run([] {});
     }

@@ -21,6 +21,10 @@ namespace mensaro {
 // its control is missing, hidden or disabled, or when a message box that nobody expected is in the way.
 class Driver {
 public:
+    // How long a step may take before it is deemed stuck: long enough for a machine loaded several times
+    // over, which is how tests run side by side.
+    static constexpr int kLongWait = 60'000;  // ms
+
     Driver() = default;
     ~Driver();
 
@@ -34,8 +38,11 @@ public:
     }
     // Runs code that may show dialogs, under the guard, as a handler would.
     void Run(const Action& action);
-    // Lets the program run until the condition holds; fails after ten seconds.
+    // Lets the program run until the condition holds; fails after kLongWait.
     void WaitUntil(const std::function<bool()>& condition);
+    // The same for long work that shows how far it has come: fails only when `progress` has stood still for
+    // kLongWait.
+    void WaitUntil(const std::function<bool()>& condition, const std::function<qint64()>& progress);
 
     void Click(const QString& name);
     void ClickAt(QWidget* widget, QPoint position, Qt::MouseButton button = Qt::LeftButton,

@@ -1,6 +1,7 @@
 #include "support/gui_fiber.h"
 
 #include <QAbstractEventDispatcher>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include "platform/ui/waiting.h"
@@ -31,18 +32,30 @@ GuiFiber::GuiFiber() : stack_(new char[kStackSize]) {
 }
 
 GuiFiber::~GuiFiber() {
-    Run([this] { loop_.quit(); });
+    if (abandoned_) {
+        (void)stack_.release();
+        (void)loop_.release();
+        return;
+    }
+    Run([this] { loop_->quit(); });
 }
 
 void GuiFiber::Start(unsigned high, unsigned low) {
     auto* self = reinterpret_cast<GuiFiber*>(quint64(high) << 32 | low);
     __sanitizer_finish_switch_fiber(nullptr, &self->test_stack_, &self->test_stack_size_);
-    self->loop_.exec();
+    self->loop_->exec();
     self->SwitchToTest(true);
 }
 
 void GuiFiber::Run(std::function<void()> action) {
-    QMetaObject::invokeMethod(this, std::move(action), Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this, action = std::move(action)] {
+            ++running_;
+            const auto ended = qScopeGuard([this] { --running_; });
+            action();
+        },
+        Qt::QueuedConnection);
     SwitchToGui();
 }
 

@@ -157,11 +157,12 @@ TEST_P(Takeaway, AKitchenTicketThatDidNotPrintIsSentAgain) {
     ExpectNothingOwed();
 }
 
+// The day is divided at midnight, as its bill and ticket numbers are.
 TEST_P(Takeaway, OnlyTheDaysOwedTicketsGoWithoutAQuestion) {
     Open<TwaiMai_frm>(dm);
     const std::pair<const char*, const char*> sales[] = {{"2026-03-16 11:40:00", "拍黄瓜"},
-                                                         {"2026-03-17 19:05:00", "清蒸鲈鱼"},
-                                                         {"2026-03-18 12:30:00", "宫保鸡丁"}};
+                                                         {"2026-03-17 23:59:59", "清蒸鲈鱼"},
+                                                         {"2026-03-18 00:00:00", "宫保鸡丁"}};
     for (const auto& [time, dish] : sales) {
         SetNow(time);
         SellWithKitchenTicket(dish);
@@ -174,16 +175,16 @@ TEST_P(Takeaway, OnlyTheDaysOwedTicketsGoWithoutAQuestion) {
 
     Click("补打后厨单");
     Answer(
-        "以前营业日的 2 张外卖后厨单还没有打印：\n"
+        "今天（0点）以前的 2 张外卖后厨单还没有打印：\n"
         "2026-03-16 11:40  202603160001  拍黄瓜\n"
-        "2026-03-17 19:05  202603170001  清蒸鲈鱼\n"
+        "2026-03-17 23:59  202603170001  清蒸鲈鱼\n"
         "今天的后厨单照常打印。是否把以前的也打印？",
         false);
     const QStringList sold = {"拍黄瓜", "清蒸鲈鱼", "宫保鸡丁"};
     ExpectTickets(0, {"宫保鸡丁"}, sold);
 
     Click("补打后厨单");
-    Answer("以前营业日的 2 张外卖后厨单还没有打印：", true);
+    Answer("今天（0点）以前的 2 张外卖后厨单还没有打印：", true);
     ExpectTickets(1, {"拍黄瓜", "清蒸鲈鱼"}, sold);
     ExpectNothingOwed();
 }

@@ -6,12 +6,11 @@
 namespace mensaro {
 
 NumberShape DiscountValueShape(DiscountKind kind) {
-    return (kind == DiscountKind::Rate ? NumberShape::Rate() : NumberShape::Money())
-        .WithDecimals(kDiscountValueDecimals);
+    return kind == DiscountKind::Rate ? DiscountRateShape() : NumberShape::Money();
 }
 
 BillDiscount DiscountBasis::Discount(DiscountKind kind, double value, int position) const {
-    value = RoundTo(value, kDiscountValueDecimals);
+    value = DiscountValueShape(kind).Round(value);
     const double off = kind == DiscountKind::Amount ? value
                        : kind == DiscountKind::Rate ? rate_base - RoundTo(value * rate_base, -position)
                                                     : rounded_base - value;

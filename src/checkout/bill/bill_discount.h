@@ -7,14 +7,14 @@ namespace mensaro {
 
 enum class DiscountKind { Amount = 0, Rate = 1, FinalAmount = 2 };
 
-// A discount rate as typed for a line: 0.8 takes a fifth off, 0 makes it free, above 1 adds.
+// The decimals of a discount rate, of a line or of the whole bill: a rate is typed, computed with and kept in
+// the payment record (`yh_jine`, a double) with the same four, so that 0.875 is all three alike.
+inline constexpr int kDiscountRateDecimals = 4;
+// A discount rate as typed: 0.8 takes a fifth off, 0 makes it free, above 1 adds.
 inline NumberShape DiscountRateShape() {
-    return NumberShape::Rate().WithDecimals(4);
+    return NumberShape::Rate().WithDecimals(kDiscountRateDecimals);
 }
-// The payment record keeps a bill discount's value with two decimals, whatever its kind. So it is typed,
-// shown and computed with as it is kept: a rate of 0.805 would take off what the record cannot tell.
-inline constexpr int kDiscountValueDecimals = 2;
-// What each kind's value is typed as: money, or a rate of the record's decimals.
+// What each kind's value is typed, computed with and kept as: money, or a rate.
 NumberShape DiscountValueShape(DiscountKind kind);
 
 struct BillDiscount {

@@ -78,7 +78,7 @@ Row PaymentRecordColumns(const Checkout& checkout, const PendingPayment& payment
             {"fapiao", RoundTo(payment.fapiao)},
             {"yh_fs", discount.yh_fs},
             {"yh_lastzje", discount.yh_lastzje != 0 ? discount.yh_lastzje : totals.due},
-            {"yh_jine", RoundTo(discount.yh_jine, kDiscountValueDecimals)},
+            {"yh_jine", DiscountValueShape(discount.yh_fs).Round(discount.yh_jine)},
             {"yh_zzyh", discount.yh_zzyh},
             {"zljine", payment.zljine},
             {"GuaZhang_JinE", payment.GuaZhang_JinE},

@@ -7,18 +7,33 @@
 
 namespace mensaro {
 
+namespace {
+
+// The library's file as the loader looks for it.
+QString LibraryFile(const QString& name) {
+#ifdef Q_OS_WIN
+    return name + ".dll";
+#else
+    return "lib" + name + ".so";
+#endif
+}
+
+}  // namespace
+
 ReaderLibrary::ReaderLibrary(const Environment& environment, const QString& name)
     : name_(name), library_(environment.Path(name)) {
-    if (!library_.load()) library_.setFileName(name);
+    if (library_.load()) return;
+    // One that is there but cannot be loaded (built for 32 bits, lacking a library of its own) is not
+    // missing.
+    if (QFileInfo::exists(environment.Path(LibraryFile(name)))) folder_failure_ = library_.errorString();
+    library_.setFileName(name);
 }
 
 void ReaderLibrary::RequireLibrary() {
     if (library_.load()) return;
-#ifdef Q_OS_WIN
-    const QString file = name_ + ".dll";
-#else
-    const QString file = "lib" + name_ + ".so";
-#endif
+    const QString file = LibraryFile(name_);
+    if (!folder_failure_.isEmpty())
+        throw Refusal("读卡器的驱动库 " + file + " 在程序文件夹中，但无法加载：" + folder_failure_);
     throw Refusal("找不到读卡器的驱动库 " + file + "，请把它放到程序文件夹中");
 }
 

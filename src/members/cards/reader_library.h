@@ -20,7 +20,8 @@ public:
     ReaderLibrary(const Environment& environment, const QString& name);
 
     // Calls a function that opens the reader: a handle of 0 or below is a reader that did not answer. Refuses
-    // without the library, naming its file, since no port or speed would help then.
+    // without the library, naming its file, since no port or speed would help then; and one that is in the
+    // program folder but cannot be loaded, with the loader's reason.
     qint32 Open(const char* function, int port, int baud);
 
     // Refuses, before anything is called, a library that is missing or lacks a function an operation will
@@ -43,6 +44,7 @@ private:
 
     QString name_;
     QLibrary library_;
+    QString folder_failure_;  // the loader's words, where the program folder holds a library it cannot load
 };
 
 // "com1" to "com4", in the order of the readers' port indexes.

@@ -193,9 +193,14 @@ void Thy_frm::AddMember() {
 }
 
 void Thy_frm::Import() {
-    Th_hy_fenlei picker(dm_, this);
-    if (!picker.ShowModal()) return;
-    Tkh_dr_frm(dm_, picker.KindId(), this).ShowModal();
+    // The picker is gone before the import begins, which may run long.
+    const std::optional<int> kind = [this]() -> std::optional<int> {
+        Th_hy_fenlei picker(dm_, this);
+        if (!picker.ShowModal()) return std::nullopt;
+        return picker.KindId();
+    }();
+    if (!kind) return;
+    Tkh_dr_frm(dm_, *kind, this).ShowModal();
     ShowNewMembers();
 }
 

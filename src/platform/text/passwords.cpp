@@ -91,7 +91,10 @@ std::optional<QStringList> DigestPasswords(const QStringList& passwords,
             QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
                 if (over()) return loop.quit();
                 try {
-                    if (!going_on(done)) cancelled = stop = true;
+                    if (!going_on(done)) {
+                        cancelled = stop = true;  // and only the digests under way are waited for
+                        loop.quit();
+                    }
                 } catch (...) {  // not through the event loop
                     fail();
                 }

@@ -4,7 +4,7 @@ namespace mensaro {
 namespace {
 
 double AboveZero(double number) {
-    if (RoundForRecipe(number) <= 0) throw Refusal("请填写大于零的数量");
+    if (RoundForRecipe(number) <= 0) throw Refusal(kAboveZeroRefusal);
     return RoundForRecipe(number);
 }
 

@@ -19,7 +19,8 @@ Rows ListRecipe(Tdm& dm, int sp_id);
 void AddRecipeLine(Tdm& dm, int sp_id, int ycl_id, double quantity);
 void DeleteRecipeLine(Tdm& dm, int id);
 
-// Both refuse a number that does not round to more than 0.
+inline constexpr char kAboveZeroRefusal[] = "请填写大于零的数量";
+// Both refuse a number that does not round to more than 0, with kAboveZeroRefusal.
 void SetRecipeQuantity(Tdm& dm, int id, double quantity);
 void SetEstimatedCost(Tdm& dm, int sp_id, double cost);
 

@@ -155,7 +155,8 @@ Rows OwedLines(Tdm& dm, const Where& where) {
 
 OwedTakeawayTickets FindOwedTakeawayTickets(Tdm& dm) {
     OwedTakeawayTickets owed;
-    const QDateTime today = dm.Today().startOfDay();
+    // The day as the daily bill and ticket numbers count it, from midnight.
+    const QDateTime today = DayRange::Day(dm.Today()).Begin();
     for (const Row& line : OwedLines(dm, {})) {
         QList<OwedTakeawayTicket>& day = line.Time("jssj") < today ? owed.earlier : owed.today;
         if (day.isEmpty() || day.last().xs_id != line.Int("xs_id"))

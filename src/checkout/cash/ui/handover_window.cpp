@@ -94,8 +94,9 @@ QWidget* Tjjb_frm::NewAmountsPage() {
 QWidget* Tjjb_frm::NewEntryForm() {
     entry_ = NewFigures({{"jbsj", "交班时间："}}, 2);
     SetRole(entry_->AddValue("zje", "现金总金额："), "figure");
-    handed_over_ = entry_->AddNumber("jbjine", "交班金额：");
-    reserve_ = entry_->AddNumber("yljine", "预留金额：");
+    // An emptied one is 0, so that the other holds the whole drawer, as it shows.
+    handed_over_ = entry_->AddNumber("jbjine", "交班金额：")->SetEmptyMeans(0);
+    reserve_ = entry_->AddNumber("yljine", "预留金额：")->SetEmptyMeans(0);
     entry_->Required(entry_->Add("交班员工：", FillEmployeeCombo(dm_, new ChoiceBox("jiaobr_id"))));
     entry_->Required(entry_->Add("接班员工：", FillEmployeeCombo(dm_, new ChoiceBox("jiebr_id"))));
     entry_->AddText("bz", "备注：", kRemarkLength);
@@ -127,8 +128,12 @@ void Tjjb_frm::ShowShift() {
 HandoverEntry Tjjb_frm::Entry() const {
     const Row entered = entry_->Entered();
     // One of them is worked out from the other, and may thus show a sign that nobody typed.
-    const double handed_over = CheckedNumber(handed_over_->text(), NumberShape::SignedMoney());
-    const double reserve = CheckedNumber(reserve_->text(), NumberShape::SignedMoney());
+    const auto read = [](const NumberEdit* edit, const QString& refusal) {
+        return edit->IsBlank() ? edit->Number()
+                               : CheckedNumber(edit->text(), NumberShape::SignedMoney(), refusal);
+    };
+    const double handed_over = read(handed_over_, "请输入正确的交班金额");
+    const double reserve = read(reserve_, "请输入正确的预留金额");
     // Neither may go below 0, unless the drawer itself holds less than nothing.
     if (const double drawer = shift_.CashInDrawer(); drawer >= 0) {
         const QString cash = "钱箱中的现金 " + FormatMoney(drawer);

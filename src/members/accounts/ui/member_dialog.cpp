@@ -41,7 +41,8 @@ void MemberDataDialog::AddDataFields() {
     passwords_ = {*form_, label("mm"), label("suremm")};
     for (const char* text : {"dianhua", "dizhi", "area"}) form_->AddText(text, label(text));
     employee_ = form_->Add("会籍顾问：", FillEmployeeCombo(dm_, new ChoiceBox("zyid")));
-    form_->AddNumber("ye", label("ye"))->SetEmptyMeans(0);
+    // An opening balance below 0 is booked as typed, as any other.
+    form_->AddNumber("ye", label("ye"), "0", NumberShape::SignedMoney())->SetEmptyMeans(0);
     form_->AddNumber("overdraft", "允许透支金额：")->SetEmptyMeans(0);
 }
 

@@ -56,8 +56,9 @@ Tchongmoneygz_xz_frm::Tchongmoneygz_xz_frm(Tdm& dm, const Row& band, QWidget* pa
     : FormDialog("chongmoneygz_xz_frm", "充值规则", parent) {
     Form& form = Fields();
     form.AddText("bianhao", "规则编号：");
-    form.AddNumber("xiaxian", "充值下限：", {});
-    form.AddNumber("shangxian", "充值上限：", {});
+    // A bound that is emptied is 0, as one that is no number always was.
+    form.AddNumber("xiaxian", "充值下限：", {})->SetEmptyMeans(0);
+    form.AddNumber("shangxian", "充值上限：", {})->SetEmptyMeans(0);
     form.AddNumber("zengsong", "赠送金额：", {})->SetEmptyMeans(0);  // a band that adds nothing
     form.Load(band);
     OnAccept([&dm, &form, id = band.Optional("id").Int()] {

@@ -52,7 +52,7 @@ Tspycl_cz_frm::Tspycl_cz_frm(Tdm& dm, const Row& material, QWidget* parent)
     form.Add("单    位：", NewUnitBox(MaterialUnits(dm)));
     auto* category = new ChosenEdit("spfl", "查找", [this, &dm] { return Tyclfl_list_frm(dm, this).Pick(); });
     form.Required(form.Add("分    类：", category));
-    form.Add("进货价格：", NewUnsignedEdit("jinjia"));
+    form.Add("进货价格：", NewUnsignedEdit("jinjia")->SetEmptyMeans(0));  // as 0 can be typed
     form.Add("库存下限：", NewUnsignedEdit("xiaxian", "0", NumberShape::Quantity())->SetEmptyMeans(0));
     Row shown = material;  // typed with two decimals once
     for (const char* number : {"jinjia", "xiaxian"}) {

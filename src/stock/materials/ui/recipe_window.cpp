@@ -116,7 +116,7 @@ Txgycl_sl_frm::Txgycl_sl_frm(double number, std::function<void(double)> save, QW
         label, NewUnsignedEdit("edtshuliang", FormatNumber(RoundForRecipe(number)), RecipeNumberShape()));
     edit->selectAll();
     OnEnter(edit, [this] { Submit(); });
-    OnAccept([edit, save] { save(edit->CheckedNumber()); });
+    OnAccept([edit, save] { save(edit->CheckedNumber(kAboveZeroRefusal)); });
 }
 
 }  // namespace mensaro

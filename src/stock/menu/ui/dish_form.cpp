@@ -49,9 +49,10 @@ void DishForm::AddNames() {
 }
 
 void DishForm::AddPrices(Kind kind) {
-    if (kind == Kind::Single) Add("成本价：", NewUnsignedEdit("avgprice"));
-    price_ = Add("销售价格：", NewUnsignedEdit("danjia"));
-    member_price_ = Add("会员价格：", NewUnsignedEdit("hyjia"));
+    // An emptied price is 0, which can be typed as well.
+    if (kind == Kind::Single) Add("成本价：", NewUnsignedEdit("avgprice")->SetEmptyMeans(0));
+    price_ = Add("销售价格：", NewUnsignedEdit("danjia")->SetEmptyMeans(0));
+    member_price_ = Add("会员价格：", NewUnsignedEdit("hyjia")->SetEmptyMeans(0));
     OnLeave(price_, [this] {
         if (member_price_->Number() == 0) member_price_->setText(price_->text());
     });

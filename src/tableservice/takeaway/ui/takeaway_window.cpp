@@ -27,7 +27,8 @@ QString EarlierTicketsQuestion(const OwedTakeawayTickets& owed) {
                      ticket.dishes.join("、");
     }
     if (owed.earlier.size() > kNamed) named << QString("……另有 %1 张").arg(owed.earlier.size() - kNamed);
-    return QString("以前营业日的 %1 张外卖后厨单还没有打印：\n").arg(owed.earlier.size()) + named.join('\n') +
+    return QString("今天（0点）以前的 %1 张外卖后厨单还没有打印：\n").arg(owed.earlier.size()) +
+           named.join('\n') +
            (owed.today.isEmpty() ? "\n是否现在打印它们？" : "\n今天的后厨单照常打印。是否把以前的也打印？");
 }
 
