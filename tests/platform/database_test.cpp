@@ -198,17 +198,19 @@ TEST_P(Databases, ABadSnapshotLeavesTheShopUntouched) {
 
 // Here the server is silent over a long statement; a frozen machine is as silent. The connection is lost for
 // good, and every statement after it says why.
+// The database is made before the deadline is shortened: on a busy machine, making it may take longer.
 TEST(SilentServer, TheDeadlineSaysHowLongTheServerWasSilentAndWhatToCheck) {
+    const ScratchDatabase scratch(Engine::Postgres);
     qputenv("MENSARO_STATEMENT_DEADLINE_MS", "1500");
     const auto restore = qScopeGuard([] { qunsetenv("MENSARO_STATEMENT_DEADLINE_MS"); });
-    Shop shop(Engine::Postgres);
+    Database db(scratch.Address());
     const QString said =
         "与数据库服务器的连接已经断开：服务器 1.5 秒没有应答。\n请检查服务器的电脑或虚拟机是否停止响应、"
         "数据库服务是否暂停，以及网络，然后重新启动程序";
-    EXPECT_EQ(Thrown([&] { shop.db.Scalar("select pg_sleep(5)"); }), said);
-    EXPECT_EQ(Thrown([&] { shop.db.Scalar("select 1"); }), said);
-    EXPECT_EQ(Thrown([&] { Transaction(shop.db).Commit(); }), said);
-    EXPECT_EQ(Thrown([&] { shop.db.ExecOnce("select 1"); }), said);
+    EXPECT_EQ(Thrown([&] { db.Scalar("select pg_sleep(5)"); }), said);
+    EXPECT_EQ(Thrown([&] { db.Scalar("select 1"); }), said);
+    EXPECT_EQ(Thrown([&] { Transaction(db).Commit(); }), said);
+    EXPECT_EQ(Thrown([&] { db.ExecOnce("select 1"); }), said);
 }
 
 TEST_P(Databases, ASnapshotWithoutEveryTableOfItsVersionIsRefusedBeforeARowChanges) {
