@@ -188,7 +188,7 @@ TEST_P(Databases, ABadSnapshotLeavesTheShopUntouched) {
          {QByteArray(), QByteArray("no database"), good.left(good.size() / 2),
           QByteArray(good).replace(40960, 8192, QByteArray(8192, 'x')), ReadFile(foreign.Address().name)}) {
         WriteFile(file, bad);
-        EXPECT_THROW(RestoreSnapshot(db, ShopSchema(), file), Error);
+        EXPECT_REFUSED(RestoreSnapshot(db, ShopSchema(), file), "文件已损坏或不是备份文件：" + file);
     }
     WriteFile(file, good);
     till.FailAt("delete from zy");
@@ -198,12 +198,13 @@ TEST_P(Databases, ABadSnapshotLeavesTheShopUntouched) {
 
 // Here the server is silent over a long statement; a frozen machine is as silent. The connection is lost for
 // good, and every statement after it says why.
-// The database is made before the deadline is shortened: on a busy machine, making it may take longer.
 TEST(SilentServer, TheDeadlineSaysHowLongTheServerWasSilentAndWhatToCheck) {
-    const ScratchDatabase scratch(Engine::Postgres);
+    // The shop is made under the usual deadline: a busy machine may take longer than the short one to lay
+    // out its tables.
+    Shop shop(Engine::Postgres);
     qputenv("MENSARO_STATEMENT_DEADLINE_MS", "1500");
     const auto restore = qScopeGuard([] { qunsetenv("MENSARO_STATEMENT_DEADLINE_MS"); });
-    Database db(scratch.Address());
+    Database db(shop.db.Address());
     const QString said =
         "与数据库服务器的连接已经断开：服务器 1.5 秒没有应答。\n请检查服务器的电脑或虚拟机是否停止响应、"
         "数据库服务是否暂停，以及网络，然后重新启动程序";
@@ -244,6 +245,90 @@ TEST_P(Databases, ASnapshotWithoutEveryTableOfItsVersionIsRefusedBeforeARowChang
         EXPECT_REFUSED(RestoreSnapshot(db, ShopSchema(), file), refusal);
         EXPECT_EQ(RowsOfEachTable(), before) << refusal.toStdString();
     }
+}
+
+// A backup from outside may be made to compute what it yields: only what it stores is read, and only values
+// that their columns can hold.
+TEST_P(Databases, ASnapshotRestoresOnlyStoredValuesThatFitTheirColumns) {
+    AddDish("saved");
+    const QString good = dm.Path("good.dat");
+    SaveSnapshot(db, ShopSchema(), good);
+    db.ExecSql("delete from sp");
+    AddDish("stays");
+    const QList<int> before = RowsOfEachTable();
+
+    QStringList dish_columns;
+    const Schema schema = ShopSchema();
+    for (const Schema::Column& column :
+         std::ranges::find(schema.tables, QString("sp"), &Schema::Table::name)->columns)
+        dish_columns << column.name;
+    // 300,000 dishes from a view of nothing, in a file of a few pages.
+    const QStringList invented = {"drop table sp",
+                                  "create view made as with recursive n(i) as (select 1 union all select i + "
+                                  "1 from n where i < 300000) "
+                                  "select i as " +
+                                      dish_columns.join(", i as ") + " from n",
+                                  "create virtual table sp using fts5(" + dish_columns.join(", ") +
+                                      ", content='made', content_rowid='id')"};
+    const struct {
+        QStringList changes;
+        QString refusal;
+    } kSpoilt[] = {
+        {invented, "含有不是普通数据表的内容 sp"},
+        {{"alter table sp drop column guige",
+          "alter table sp add column guige text generated always as (printf('%.*c', 100000000, 'x')) "
+          "virtual"},
+         "含有不是普通数据表的内容 sp.guige"},
+        {{"create index big on sp (printf('%.*c', 1000, 'x'))"}, "含有不是普通数据表的内容 big"},
+        {{"create index some on sp (mingcheng) where length(printf('%.*c', 1000, 'x')) > 0"},
+         "含有不是普通数据表的内容 some"},
+        {{"insert into sp (id, mingcheng) values (3000000000, 'beyond')"},
+         "数据列 sp.id 有不合该列的值（应当是 -2147483648 到 2147483647 之间的整数）"},
+        {{"insert into xs (rs) values (-3000000000)"}, "数据列 xs.rs 有不合该列的值"},
+        {{"insert into xs (rs) values (2.5)"}, "数据列 xs.rs 有不合该列的值"},
+        {{"insert into xs (xfjine) values ('abc')"}, "数据列 xs.xfjine 有不合该列的值（应当是有限的数字）"},
+        {{"insert into xs (xfjine) values (9e999)"}, "数据列 xs.xfjine 有不合该列的值"},
+        {{"insert into xs (zbianhao) values (x'00')"}, "数据列 xs.zbianhao 有不合该列的值（应当是文字）"},
+        {{"insert into xs (kssj) values ('2026-02-30 12:00:00')"}, "数据列 xs.kssj 有不合该列的值"},
+        {{"insert into xs (kssj) values (46000.5)"}, "数据列 xs.kssj 有不合该列的值"},
+        {{"insert into MyOle (spid, spimage) values ('1', 'no picture')"},
+         "数据列 MyOle.spimage 有不合该列的值（应当是二进制数据）"},
+        {{"create table copied as select * from sp", "drop table sp", "alter table copied rename to sp",
+          "insert into sp select * from sp"},
+         "数据列 sp.id 有重复的值"},
+    };
+    const QString file = dm.Path("spoilt.dat");
+    for (const auto& [changes, refusal] : kSpoilt) {
+        QFile::remove(file);
+        QFile::copy(good, file);
+        EditBackup(file, changes);
+        EXPECT_REFUSED(RestoreSnapshot(db, ShopSchema(), file), refusal);
+        EXPECT_EQ(RowsOfEachTable(), before) << refusal.toStdString();
+        EXPECT_EQ(Dishes(), QStringList{"stays"}) << refusal.toStdString();
+    }
+
+    // A trigger, a view or a table's check in the file runs no more than the checks do (a check would cost
+    // 100 MB a row), and the rest restores as it was.
+    QStringList table_columns = {"id integer primary key"};
+    for (const Schema::Column& column :
+         std::ranges::find(schema.tables, QString("zy"), &Schema::Table::name)->columns.mid(1))
+        table_columns << column.name;
+    QFile::remove(file);
+    QFile::copy(good, file);
+    EditBackup(file, {"insert into xs (xfjine, kssj, rs) values (12.5, '2026-03-18 12:00:00', 4)",
+                      "create view slow as select * from sp",
+                      "create trigger never after insert on sp begin "
+                      "delete from xs; end",
+                      "pragma ignore_check_constraints = on",
+                      "create table checked (" + table_columns.join(", ") +
+                          ", check (length(printf('%.*c', 100000000, 'x')) < 0))",
+                      "insert into checked (id, mingcheng) values (1, '大厅1')", "drop table zy",
+                      "alter table checked rename to zy"});
+    RestoreSnapshot(db, ShopSchema(), file);
+    EXPECT_EQ(Dishes(), QStringList{"saved"});
+    EXPECT_EQ(db.Get("zy", 1).Text("mingcheng"), "大厅1");
+    EXPECT_EQ(db.Get("xs", 1).Number("xfjine"), 12.5);
+    EXPECT_EQ(db.Get("xs", 1).Time("kssj"), QDateTime(QDate(2026, 3, 18), QTime(12, 0)));
 }
 
 TEST_P(Databases, ASnapshotOfAnEarlierVersionRestoresWithoutWhatCameLater) {
