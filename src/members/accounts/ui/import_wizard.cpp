@@ -55,10 +55,9 @@ constexpr qint64 kQuietReadingMs = 1000;
 constexpr qint64 kPauseEveryMs = 100;
 constexpr int kPauseMs = 10;
 
-// The sheet, read while a dialog shows how far it has got and offers 取消; nothing when cancelled.
-std::optional<Sheet> ReadMemberSheet(QWidget* parent, const QString& path) {
-    QProgressDialog progress("正在读取文件……", {}, 0, 0, parent);
-    progress.setObjectName("reading");
+// A dialog that stays until the work has stopped, and offers 取消 (and Esc).
+QPushButton* SetUpProgress(QProgressDialog& progress, const QString& name) {
+    progress.setObjectName(name);
     progress.setWindowTitle("客户导入");
     progress.setWindowFlag(Qt::WindowCloseButtonHint, false);
     progress.setWindowModality(Qt::WindowModal);
@@ -67,10 +66,17 @@ std::optional<Sheet> ReadMemberSheet(QWidget* parent, const QString& path) {
     progress.setAutoReset(false);
     progress.setAutoClose(false);
     QPushButton* cancel = NewButton("取消", {}, [] {});
-    progress.setCancelButton(cancel);  // and Esc
-    progress.hide();
-    // It stays until the reading has stopped.
+    progress.setCancelButton(cancel);
+    // Its own way to cancel hides it at once. The string form, since it is connected so.
     QObject::disconnect(&progress, SIGNAL(canceled()), &progress, SLOT(cancel()));
+    return cancel;
+}
+
+// The sheet, read while a dialog shows how far it has got and offers 取消; nothing when cancelled.
+std::optional<Sheet> ReadMemberSheet(QWidget* parent, const QString& path) {
+    QProgressDialog progress("正在读取文件……", {}, 0, 0, parent);
+    QPushButton* cancel = SetUpProgress(progress, "reading");
+    progress.hide();
     bool cancelled = false;
     QObject::connect(&progress, &QProgressDialog::canceled, &progress, [&] {
         cancelled = true;
@@ -182,18 +188,7 @@ void Tkh_dr_frm::TakeMapping() {
 // The dialog stays until the import has ended, so that nothing else can be done meanwhile.
 void Tkh_dr_frm::RunImport() {
     QProgressDialog progress("正在导入会员……", {}, 0, 0, this);
-    progress.setObjectName("importing");
-    progress.setWindowTitle("客户导入");
-    progress.setWindowFlag(Qt::WindowCloseButtonHint, false);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumWidth(kProgressWidth);
-    progress.setMinimumDuration(0);
-    progress.setAutoReset(false);
-    progress.setAutoClose(false);
-    QPushButton* cancel = NewButton("取消", {}, [] {});
-    progress.setCancelButton(cancel);  // and Esc
-    // Its own way to cancel hides it at once. The string form, since it is connected so.
-    QObject::disconnect(&progress, SIGNAL(canceled()), &progress, SLOT(cancel()));
+    QPushButton* cancel = SetUpProgress(progress, "importing");
     bool cancelled = false;
     bool writing = false;
     QObject::connect(&progress, &QProgressDialog::canceled, &progress, [&] {
