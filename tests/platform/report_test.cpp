@@ -240,7 +240,9 @@ TEST_F(Reports, APageNestedTooDeepIsRefusedNamingItsFileAndCostsNoTime) {
             EXPECT_REFUSED(dm.Print(report, "前台"), "不能使用：" + dm.TemplatePath("试印"));
             EXPECT_REFUSED(DesignReport(dm, report, nullptr), dm.TemplatePath("试印"));
         }
-        EXPECT_LT(clock.elapsed(), 2000) << page.left(80).toStdString();
+        // A refusal costs nothing; the largest page that passes takes about a second to print and open on an
+        // idle machine, and several times that beside other work. Unbounded, the first case takes 18 s.
+        EXPECT_LT(clock.elapsed(), prints ? 15'000 : 2000) << page.left(80).toStdString();
     }
 }
 
