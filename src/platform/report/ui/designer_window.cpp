@@ -26,7 +26,7 @@ DesignerWindow::DesignerWindow(Environment& environment, Report report, QWidget*
     : Window("designer", "打印设计 - " + report.name, parent),
       environment_(environment),
       report_(std::move(report)),
-      page_(Named("page", new QTextEdit)) {
+      page_(Named("page", new QTextEdit(this))) {  // owned at once, in case the template is refused
     page_->setDocument(new ReportDocument(environment_.Path(), page_));
     const ReportTemplate loaded = ReportTemplate::Load(environment_.TemplatePath(report_.name));
     AddFileCommands(*Add(new CommandBar));
