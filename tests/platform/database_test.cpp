@@ -19,6 +19,25 @@ protected:
         return Texts(db.OpenQuery("select * from sp" + where.Sql() + " order by id", where.Parameters()),
                      "mingcheng");
     }
+
+    struct Spoilt {
+        QStringList changes;  // made to a copy of the good backup
+        QString refusal;
+    };
+    // Each spoilt copy of `good` is refused in its words, before a row changes.
+    void ExpectEachRefused(const QString& good, const QList<Spoilt>& spoilt) {
+        const QList<int> before = RowsOfEachTable();
+        const QStringList dishes = Dishes();
+        const QString file = dm.Path("spoilt.dat");
+        for (const auto& [changes, refusal] : spoilt) {
+            QFile::remove(file);
+            QFile::copy(good, file);
+            EditBackup(file, changes);
+            EXPECT_REFUSED(RestoreSnapshot(db, ShopSchema(), file), refusal);
+            EXPECT_EQ(RowsOfEachTable(), before) << refusal.toStdString();
+            EXPECT_EQ(Dishes(), dishes) << refusal.toStdString();
+        }
+    }
 };
 ON_BOTH_ENGINES(Databases);
 
@@ -220,15 +239,11 @@ TEST_P(Databases, ASnapshotWithoutEveryTableOfItsVersionIsRefusedBeforeARowChang
     AddDish("stays");
     db.Insert("xs", {{"kssj", now}});
     db.Insert("xsc_dy", {{"xsc_id", 1}});
-    const QList<int> before = RowsOfEachTable();
 
     QStringList every_table = {"create table notes (x text)"};
     for (const Schema::Table& table : ShopSchema().tables)
         every_table << "drop table " + TableName(table.name);
-    const struct {
-        QStringList changes;
-        QString refusal;
-    } kSpoilt[] = {
+    const QList<Spoilt> kSpoilt = {
         {every_table, "缺少数据表 addjf、canduan"},
         {{"drop table xs"}, "缺少数据表 xs："},
         {{"drop table log", "create view log as select * from yg"}, "缺少数据表 log："},
@@ -237,14 +252,7 @@ TEST_P(Databases, ASnapshotWithoutEveryTableOfItsVersionIsRefusedBeforeARowChang
         {{"drop table xsc_dy"}, "缺少数据表 xsc_dy："},
         {{QString("pragma user_version = %1").arg(ShopSchema().Version() + 1)}, "来自更新版本的程序"},
     };
-    const QString file = dm.Path("spoilt.dat");
-    for (const auto& [changes, refusal] : kSpoilt) {
-        QFile::remove(file);
-        QFile::copy(good, file);
-        EditBackup(file, changes);
-        EXPECT_REFUSED(RestoreSnapshot(db, ShopSchema(), file), refusal);
-        EXPECT_EQ(RowsOfEachTable(), before) << refusal.toStdString();
-    }
+    ExpectEachRefused(good, kSpoilt);
 }
 
 // A backup from outside may be made to compute what it yields: only what it stores is read, and only values
@@ -255,7 +263,6 @@ TEST_P(Databases, ASnapshotRestoresOnlyStoredValuesThatFitTheirColumns) {
     SaveSnapshot(db, ShopSchema(), good);
     db.ExecSql("delete from sp");
     AddDish("stays");
-    const QList<int> before = RowsOfEachTable();
 
     QStringList dish_columns;
     const Schema schema = ShopSchema();
@@ -270,10 +277,7 @@ TEST_P(Databases, ASnapshotRestoresOnlyStoredValuesThatFitTheirColumns) {
                                       dish_columns.join(", i as ") + " from n",
                                   "create virtual table sp using fts5(" + dish_columns.join(", ") +
                                       ", content='made', content_rowid='id')"};
-    const struct {
-        QStringList changes;
-        QString refusal;
-    } kSpoilt[] = {
+    const QList<Spoilt> kSpoilt = {
         {invented, "含有不是普通数据表的内容 sp"},
         {{"alter table sp drop column guige",
           "alter table sp add column guige text generated always as (printf('%.*c', 100000000, 'x')) "
@@ -297,15 +301,9 @@ TEST_P(Databases, ASnapshotRestoresOnlyStoredValuesThatFitTheirColumns) {
           "insert into sp select * from sp"},
          "数据列 sp.id 有重复的值"},
     };
+    ASSERT_EQ(Dishes(), QStringList{"stays"});
+    ExpectEachRefused(good, kSpoilt);
     const QString file = dm.Path("spoilt.dat");
-    for (const auto& [changes, refusal] : kSpoilt) {
-        QFile::remove(file);
-        QFile::copy(good, file);
-        EditBackup(file, changes);
-        EXPECT_REFUSED(RestoreSnapshot(db, ShopSchema(), file), refusal);
-        EXPECT_EQ(RowsOfEachTable(), before) << refusal.toStdString();
-        EXPECT_EQ(Dishes(), QStringList{"stays"}) << refusal.toStdString();
-    }
 
     // A trigger, a view or a table's check in the file runs no more than the checks do (a check would cost
     // 100 MB a row), and the rest restores as it was.

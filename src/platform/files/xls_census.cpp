@@ -5,14 +5,15 @@
 #include <QtEndian>
 
 #include "platform/error.h"
+#include "platform/files/xls_format.h"
 
 namespace mensaro {
 namespace {
 
-constexpr quint32 kEndOfChain = 0xFFFFFFFE;
+using namespace xls;
+
 constexpr qsizetype kEntrySize = 128;
 constexpr qsizetype kMiniSectorSize = 64;
-constexpr int kLinksInHeader = 109;
 
 [[noreturn]] void Damaged() {
     throw Error("damaged workbook");
@@ -56,7 +57,7 @@ QByteArray WorkbookStream(const QByteArray& file) {
 
     // The allocation table, from the sectors that the header and its index sectors list.
     QList<quint32> table_sectors;
-    for (int i = 0; i < kLinksInHeader; ++i) table_sectors << header.U32(76 + 4 * i);
+    for (quint32 i = 0; i < kLinksInHeader; ++i) table_sectors << header.U32(76 + 4 * i);
     quint32 index = header.U32(68);
     for (qsizetype steps = 0; index < kEndOfChain; ++steps) {
         if (steps > sectors) Damaged();
@@ -115,26 +116,6 @@ QByteArray WorkbookStream(const QByteArray& file) {
     }
     Damaged();
 }
-
-enum Record : quint16 {
-    kFormula = 0x0006,
-    kEof = 0x000A,
-    kContinue = 0x003C,
-    kSheet = 0x0085,
-    kMulRk = 0x00BD,
-    kMulBlank = 0x00BE,
-    kRichLabel = 0x00D6,
-    kSharedStrings = 0x00FC,
-    kSharedLabel = 0x00FD,
-    kDimensions = 0x0200,
-    kBlank = 0x0201,
-    kNumber = 0x0203,
-    kLabel = 0x0204,
-    kBoolOrError = 0x0205,
-    kFormulaText = 0x0207,
-    kRk = 0x027E,
-    kBof = 0x0809,
-};
 
 // The shared texts' lengths, reading the parts of a record and its continuations as one, where the
 // characters of a text that a part cuts go on after a byte of their own.
